@@ -1,0 +1,84 @@
+#include "scene.h"
+
+#include "runtime/arithmetic.h"
+
+#include <stdexcept>
+
+namespace rotasi {
+
+namespace {
+
+constexpr Rgb kAxisRed { 255, 0, 0 };
+constexpr Rgb kTriangleGreen { 0, 192, 0 };
+
+} // namespace
+
+Scene::Scene()
+    : lines_ { {
+        { 0, 2760, 7320, 2760, kAxisRed, 1 },
+        { 3600, 120, 3600, 5640, kAxisRed, 1 },
+        { 4440, 1440, 4440, 2520, kTriangleGreen, 2 },
+        { 4440, 1440, 5520, 2520, kTriangleGreen, 2 },
+        { 4440, 2520, 5520, 2520, kTriangleGreen, 2 },
+    } }
+{
+}
+
+const Line& Scene::line(int number) const
+{
+    if (number < 1 || number > static_cast<int>(lines_.size()))
+        throw std::out_of_range("no such line");
+    return lines_[static_cast<std::size_t>(number - 1)];
+}
+
+Point Scene::origin() const
+{
+    return { lines_[1].x1, lines_[0].y1 };
+}
+
+float Scene::cartesianX(float x) const
+{
+    return singleSub(x, origin().x);
+}
+
+float Scene::cartesianY(float y) const
+{
+    return singleSub(origin().y, y);
+}
+
+Scene::Triangle Scene::triangle() const
+{
+    return { lines_[2], lines_[3], lines_[4] };
+}
+
+void Scene::setTriangle(const Triangle& triangle)
+{
+    for (std::size_t edge = 0; edge < triangle.size(); ++edge) {
+        Line& line = lines_[edge + 2];
+        line.x1 = triangle[edge].x1;
+        line.y1 = triangle[edge].y1;
+        line.x2 = triangle[edge].x2;
+        line.y2 = triangle[edge].y2;
+    }
+}
+
+void Scene::reset()
+{
+    Line& line3 = lines_[2];
+    Line& line4 = lines_[3];
+    Line& line5 = lines_[4];
+    line3.x1 = 4440;
+    line3.x2 = 4440;
+    line3.y1 = 1440;
+    line3.y2 = 2520;
+    line4.x1 = 4440;
+    line4.x2 = 5520;
+    line4.y1 = 1440;
+    line4.y2 = 2520;
+    line5.x1 = 4440;
+    line5.x2 = 5520;
+    line5.y1 = 2520;
+    line5.y2 = 2520;
+}
+
+} // namespace rotasi

@@ -1,0 +1,191 @@
+#include "case_name.h"
+#include "runtime/arithmetic.h"
+#include "runtime/failure.h"
+#include "runtime/number_text.h"
+#include "runtime/val.h"
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+using namespace rotasi;
+
+namespace {
+
+struct ValCase {
+    const char* name;
+    std::string text;
+    double expected;
+};
+
+void PrintTo(const ValCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ValReads : public testing::TestWithParam<ValCase> { };
+
+TEST_P(ValReads, LeadingNumber)
+{
+    const double value = Val(GetParam().text);
+    EXPECT_EQ(value, GetParam().expected);
+    EXPECT_EQ(std::signbit(value), std::signbit(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ValReads,
+    testing::Values(ValCase { "Empty", "", 0.0 }, ValCase { "Blanks", "   ", 0.0 },
+        ValCase { "Whole", "2", 2.0 }, ValCase { "Negative", "-1", -1.0 },
+        ValCase { "Fraction", "1.5", 1.5 }, ValCase { "NegativeFraction", "-0.5", -0.5 },
+        ValCase { "NoWholeDigits", ".5", 0.5 }, ValCase { "SignedNoWholeDigits", "-.5", -0.5 },
+        ValCase { "PlusSign", "+.5", 0.5 }, ValCase { "TrailingPoint", "5.", 5.0 },
+        ValCase { "PointAlone", ".", 0.0 }, ValCase { "SignAlone", "-", 0.0 },
+        ValCase { "SignThenPoint", "-.", 0.0 }, ValCase { "LeadingBlank", " 7", 7.0 },
+        ValCase { "LeadingTab", "\t 7", 7.0 }, ValCase { "BlankAfterSign", "- 7", 0.0 },
+        ValCase { "TrailingLetters", "45abc", 45.0 }, ValCase { "SecondNumber", "12 34", 12.0 },
+        ValCase { "SecondPoint", "1.2.3", 1.2 }, ValCase { "DecimalComma", "1,5", 1.0 },
+        ValCase { "Exponent", "1.5e3", 1500.0 }, ValCase { "BigExponent", "1e38", 1e38 },
+        ValCase { "NegativeExponent", "1E-2", 0.01 }, ValCase { "ExponentPlus", "2e+2", 200.0 },
+        ValCase { "ExponentWithoutDigits", "1e", 1.0 },
+        ValCase { "ExponentSignWithoutDigits", "3e+x", 3.0 },
+        ValCase { "ExponentTwice", "1e3e4", 1000.0 }, ValCase { "PointExponent", "5.e1", 50.0 },
+        ValCase { "NoNumber", "abc", 0.0 }, ValCase { "Hexadecimal", "0x10", 0.0 },
+        ValCase { "NotANumber", "nan", 0.0 }, ValCase { "Infinity", "inf", 0.0 },
+        ValCase { "NegativeInfinity", "-inf", 0.0 }, ValCase { "NegativeZero", "-0", -0.0 },
+        ValCase { "Tiny", "1e-999", 0.0 }, ValCase { "NegativeTiny", "-1e-999", -0.0 },
+        ValCase { "Subnormal", "1e-310", 1e-310 },
+        ValCase { "ZeroWithHugeExponent", "0.000e999", 0.0 },
+        ValCase { "ManyFractionZeros", "0." + std::string(400, '0') + "1", 0.0 },
+        ValCase { "LargestDouble", "1.7976931348623157e308", DBL_MAX },
+        ValCase { "OtherScriptDigits", "\xd9\xa3", 0.0 },
+        ValCase { "FullWidthDigit", "\xef\xbc\x91", 0.0 },
+        ValCase { "ControlCharacter",
+            "\x01"
+            "5",
+            0.0 },
+        ValCase { "LongDigits", std::string(5000, '1') + "e-4990", 1.1111111111111111e9 }),
+    CaseName());
+
+class ValOverflows : public testing::TestWithParam<std::string> { };
+
+TEST_P(ValOverflows, BeyondTheDoubleRange)
+{
+    try {
+        Val(GetParam());
+        FAIL() << "no failure for " << GetParam();
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.kind(), FailureKind::Overflow);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ValOverflows,
+    testing::Values("1e999", "-1e999", "1e309", "1.8e308", "1e99999999999999999999",
+        "1" + std::string(400, '0'), "  -2e400abc"));
+
+struct TextCase {
+    const char* name;
+    double value;
+    bool single;
+    const char* expected;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NumberText : public testing::TestWithParam<TextCase> { };
+
+TEST_P(NumberText, ShortestReadBack)
+{
+    const TextCase& c = GetParam();
+    const std::string text
+        = c.single ? numberText(static_cast<float>(c.value)) : numberText(c.value);
+    EXPECT_EQ(text, c.expected);
+    if (c.single)
+        EXPECT_EQ(static_cast<float>(Val(text)), static_cast<float>(c.value));
+    else
+        EXPECT_EQ(Val(text), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, NumberText,
+    testing::Values(TextCase { "Whole", 2760, true, "2760" },
+        TextCase { "NegativeWhole", -3600, true, "-3600" }, TextCase { "Zero", 0, true, "0" },
+        TextCase { "NegativeZero", -0.0, true, "0" },
+        TextCase { "NegativeZeroDouble", -0.0, false, "0" },
+        TextCase { "HundredThousand", 100000, true, "100000" },
+        TextCase { "BelowMillion", 999999, true, "999999" },
+        TextCase { "Million", 1e6, true, "1e+06" }, TextCase { "Half", 0.5, true, "0.5" },
+        TextCase { "SingleFraction", 4440.3, true, "4440.3" },
+        TextCase { "SingleShortest", 1.1, true, "1.1" },
+        TextCase { "SingleHuge", 1e38, true, "1e+38" },
+        TextCase { "SingleLargest", FLT_MAX, true, "3.4028235e+38" },
+        TextCase { "DoubleFraction", -1.5, false, "-1.5" },
+        TextCase { "DoubleTenth", 0.1, false, "0.1" },
+        TextCase { "DoubleHuge", 1e300, false, "1e+300" },
+        TextCase { "DoubleWhole", -200000, false, "-200000" }),
+    CaseName());
+
+TEST(Round, HalvesGoToEven)
+{
+    const std::pair<double, double> cases[] = { { 0.5, 0 }, { 1.5, 2 }, { 2.5, 2 }, { -0.5, -0.0 },
+        { -1.5, -2 }, { -2.5, -2 }, { 4440.3, 4440 }, { 4440.7, 4441 }, { 4452.999, 4453 },
+        { 1e300, 1e300 }, { -7, -7 } };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(Round(value), expected) << value;
+}
+
+FailureKind failureOf(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const Failure& failure) {
+        return failure.kind();
+    }
+    ADD_FAILURE() << "the step did not fail";
+    return FailureKind::Invalid;
+}
+
+TEST(CheckedArithmetic, FailsOnInfiniteInvalidAndZeroDivisor)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(failureOf([] { checkedAdd(DBL_MAX, DBL_MAX); }), FailureKind::Overflow);
+    EXPECT_EQ(failureOf([] { checkedMul(1e200, 1e200); }), FailureKind::Overflow);
+    EXPECT_EQ(failureOf([] { checkedSub(-DBL_MAX, DBL_MAX); }), FailureKind::Overflow);
+    EXPECT_EQ(failureOf([&] { checkedMul(inf, 0.0); }), FailureKind::Invalid);
+    EXPECT_EQ(failureOf([] { checkedDiv(1.0, 0.0); }), FailureKind::DivisionByZero);
+    EXPECT_EQ(failureOf([] { checkedDiv(0.0, -0.0); }), FailureKind::DivisionByZero);
+    EXPECT_EQ(failureOf([] { singleMul(2.0f, 2e38f); }), FailureKind::Overflow);
+    EXPECT_EQ(failureOf([] { singleAdd(FLT_MAX, FLT_MAX); }), FailureKind::Overflow);
+    EXPECT_EQ(checkedDiv(1.0, 4.0), 0.25);
+    EXPECT_EQ(singleSub(2520.0f, 2760.0f), -240.0f);
+}
+
+TEST(CheckedArithmetic, StoreIntoSingleChecksTheRange)
+{
+    EXPECT_EQ(toSingle(FLT_MAX), FLT_MAX);
+    EXPECT_EQ(toSingle(-FLT_MAX), -FLT_MAX);
+    EXPECT_EQ(toSingle(4440.3), 4440.3f);
+    EXPECT_EQ(toSingle(1e-60), 0.0f);
+    EXPECT_EQ(failureOf([] { toSingle(3.5e38); }), FailureKind::Overflow);
+    EXPECT_EQ(failureOf([] { toSingle(-1e39); }), FailureKind::Overflow);
+    EXPECT_EQ(failureOf([] { toSingle(std::nan("")); }), FailureKind::Invalid);
+}
+
+// Qt puts the user's locale into the C library; nothing here may read or write a comma.
+TEST(Locale, CommaDecimalLocaleChangesNothing)
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale on this machine";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    EXPECT_EQ(Val("1.5"), 1.5);
+    EXPECT_EQ(Val("1,5"), 1.0);
+    EXPECT_EQ(numberText(1.5), "1.5");
+    EXPECT_EQ(numberText(4440.3f), "4440.3");
+    EXPECT_EQ(numberText(-3600.0f), "-3600");
+    std::setlocale(LC_ALL, before.c_str());
+}
+
+} // namespace

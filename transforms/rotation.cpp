@@ -1,0 +1,47 @@
+#include "rotation.h"
+
+#include "runtime/arithmetic.h"
+#include "runtime/val.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace rotasi {
+
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+
+struct Turn {
+    double cosine;
+    double sine;
+};
+
+void turnEndpoint(const Scene& scene, Turn turn, float& x, float& y)
+{
+    const float cx = scene.cartesianX(x);
+    const float cy = scene.cartesianY(y);
+    const double turnedX = checkedSub(checkedMul(cx, turn.cosine), checkedMul(cy, turn.sine));
+    const double turnedY = checkedAdd(checkedMul(cx, turn.sine), checkedMul(cy, turn.cosine));
+    const Point origin = scene.origin();
+    x = toSingle(Round(checkedAdd(origin.x, turnedX)));
+    y = toSingle(Round(checkedSub(origin.y, turnedY)));
+}
+
+} // namespace
+
+void rotate(Scene& scene, const PanelView& panel)
+{
+    const double degrees = Val(panel.text(Box::txt_sudut));
+    const double radians = checkedMul(degrees, kRadiansPerDegree);
+    const Turn turn { checked(std::cos(radians)), checked(std::sin(radians)) };
+
+    Scene::Triangle edges = scene.triangle();
+    for (Line& edge : edges) {
+        turnEndpoint(scene, turn, edge.x1, edge.y1);
+        turnEndpoint(scene, turn, edge.x2, edge.y2);
+    }
+    scene.setTriangle(edges);
+}
+
+} // namespace rotasi

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "panel_view.h"
+#include "scene/scene.h"
+
+namespace rotasi {
+
+// Turns the triangle about the origin by txt_sudut degrees, counter-clockwise on screen
+// for a positive angle, and puts every endpoint on whole twips.
+// All twelve endpoints are formed before any is written: a Failure changes nothing.
+void rotate(Scene& scene, const PanelView& panel);
+
+} // namespace rotasi
