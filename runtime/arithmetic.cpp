@@ -68,7 +68,7 @@ float toSingle(double value)
 {
     checkedResult(value);
     if (std::fabs(value) > FLT_MAX)
-        throw Failure(FailureKind::Overflow, "a result lies beyond the range of the drawing");
+        throw Failure(FailureKind::Overflow, "a result is too large for the drawing");
     return static_cast<float>(value);
 }
 

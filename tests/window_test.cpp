@@ -1,0 +1,414 @@
+#include "driver/pointer.h"
+#include "runtime/failure.h"
+#include "ui/rotasi.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QtTest>
+#include <memory>
+#include <optional>
+
+using namespace rotasi;
+
+namespace {
+
+const char* const kTextBoxes[] = { "trx", "try", "sx", "sy", "txt_sudut", "txt_shx", "txt_shy" };
+
+struct Recorded {
+    QString operation;
+    FailureKind kind;
+    QString message;
+};
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void controlGeometry_data();
+    void controlGeometry();
+    void tabOrderFollowsDesign();
+    void optionButtonsFormOneGroup();
+    void framePaintsAxesAndTriangle();
+    void triangleStacking();
+    void resetAfterEditedScene();
+    void readoutOverPicture_data();
+    void readoutOverPicture();
+    void readoutOverBareSurface();
+    void readoutIgnoresControlsButNotSegments();
+    void keyboardClicksFocusedButton();
+    void failureIsReportedAndChangesNothing();
+    void resizingMovesNothing();
+    void textBoxesHaveNoLengthLimit();
+    void decimalPointWhateverTheLocale();
+
+private:
+    template <typename T> T* control(const char* name) const
+    {
+        T* found = window_->findChild<T*>(QString::fromLatin1(name));
+        if (!found) qFatal("no control named %s", name);
+        return found;
+    }
+    void type(const char* box, const QString& text);
+    void click(const char* button);
+    void moveTo(int xPixels, int yPixels);
+    QImage frame() const { return window_->grab().toImage(); }
+
+    std::unique_ptr<Rotasi> window_;
+    std::optional<Recorded> failure_;
+};
+
+void WindowTest::init()
+{
+    window_ = std::make_unique<Rotasi>();
+    failure_.reset();
+    window_->setFailureReporter([this](const QString& operation, const Failure& failure) {
+        failure_
+            = Recorded { operation, failure.kind(), Rotasi::failureMessage(operation, failure) };
+    });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void WindowTest::cleanup()
+{
+    // The next window opens where this one was, and a move to where the pointer already
+    // is counts as no move at all: so the pointer leaves first.
+    moveTo(-1000, -1000);
+    window_.reset();
+}
+
+void WindowTest::type(const char* box, const QString& text)
+{
+    auto* edit = control<QLineEdit>(box);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+void WindowTest::click(const char* button)
+{
+    QTest::mouseClick(control<QAbstractButton>(button), Qt::LeftButton);
+}
+
+void WindowTest::moveTo(int xPixels, int yPixels)
+{
+    movePointer(window_.get(), QPoint(xPixels, yPixels));
+}
+
+static void expectDesignTriangle(const Scene& scene)
+{
+    const float expected[3][4]
+        = { { 4440, 1440, 4440, 2520 }, { 4440, 1440, 5520, 2520 }, { 4440, 2520, 5520, 2520 } };
+    for (int edge = 0; edge < 3; ++edge) {
+        const Line& line = scene.line(edge + 3);
+        QCOMPARE(line.x1, expected[edge][0]);
+        QCOMPARE(line.y1, expected[edge][1]);
+        QCOMPARE(line.x2, expected[edge][2]);
+        QCOMPARE(line.y2, expected[edge][3]);
+    }
+}
+
+void WindowTest::startState()
+{
+    QCOMPARE(window_->windowTitle(), QStringLiteral("2760,3600"));
+    QCOMPARE(window_->size(), QSize(735, 428));
+    QCOMPARE(window_->focusWidget(), control<QWidget>("cmd_translasi"));
+    for (const char* name : kTextBoxes)
+        QVERIFY2(control<QLineEdit>(name)->text().isEmpty(), name);
+    QVERIFY(!control<QRadioButton>("Option1")->isChecked());
+    QVERIFY(!control<QRadioButton>("Option2")->isChecked());
+    for (const char* name : { "Label1", "Image1" })
+        QCOMPARE(control<QWidget>(name)->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(control<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(control<QPushButton>("cmd_reset")->text(), QStringLiteral("resset"));
+    QCOMPARE(control<QPushButton>("cmd_shear")->text(), QStringLiteral("shear"));
+    expectDesignTriangle(window_->scene());
+}
+
+void WindowTest::controlGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    const std::pair<const char*, QRect> rows[] = {
+        { "cmd_translasi", { 9840, 240, 975, 375 } },
+        { "trx", { 8280, 240, 615, 375 } },
+        { "try", { 9120, 240, 615, 375 } },
+        { "cmd_reset", { 9720, 3600, 1095, 375 } },
+        { "cmd_skala", { 9840, 840, 975, 375 } },
+        { "sx", { 8280, 840, 615, 375 } },
+        { "sy", { 9120, 840, 615, 375 } },
+        { "cmd_refleksi", { 9840, 1320, 975, 375 } },
+        { "Option1", { 8280, 1320, 495, 375 } },
+        { "Option2", { 9120, 1320, 495, 375 } },
+        { "cmd_rotasi", { 9840, 1800, 975, 375 } },
+        { "txt_sudut", { 9120, 1800, 615, 375 } },
+        { "cmd_shear", { 9840, 2400, 975, 375 } },
+        { "txt_shx", { 8280, 2400, 615, 375 } },
+        { "txt_shy", { 9120, 2400, 615, 375 } },
+        { "Label1", { 9480, 5880, 1455, 255 } },
+        { "Image1", { 0, 0, 11775, 7995 } },
+    };
+    for (const auto& [name, twips] : rows)
+        QTest::newRow(name) << QString::fromLatin1(name) << twips;
+}
+
+void WindowTest::controlGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    const QWidget* widget = window_->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+void WindowTest::tabOrderFollowsDesign()
+{
+    const char* order[] = { "cmd_translasi", "trx", "try", "cmd_reset", "cmd_skala", "sx", "sy",
+        "cmd_refleksi", "Option1", "Option2", "cmd_rotasi", "txt_sudut", "cmd_shear", "txt_shx",
+        "txt_shy", "cmd_translasi" };
+    QWidget* widget = control<QWidget>(order[0]);
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        do
+            widget = widget->nextInFocusChain();
+        while (widget->focusPolicy() == Qt::NoFocus);
+        QCOMPARE(widget->objectName(), QString::fromLatin1(order[i]));
+    }
+
+    // The Tab key takes the option group as one stop, the arrow keys move inside it.
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    const char* tabStops[] = { "cmd_translasi", "trx", "try", "cmd_reset", "cmd_skala", "sx", "sy",
+        "cmd_refleksi", "Option1", "cmd_rotasi", "txt_sudut", "cmd_shear", "txt_shx", "txt_shy",
+        "cmd_translasi" };
+    for (std::size_t i = 1; i < std::size(tabStops); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(tabStops[i]));
+    }
+}
+
+void WindowTest::optionButtonsFormOneGroup()
+{
+    auto* option1 = control<QRadioButton>("Option1");
+    auto* option2 = control<QRadioButton>("Option2");
+    click("Option2");
+    QVERIFY(option2->isChecked() && !option1->isChecked());
+    click("Option1");
+    QVERIFY(option1->isChecked() && !option2->isChecked());
+    QCOMPARE(window_->windowTitle(), QStringLiteral("2760,3600"));
+    expectDesignTriangle(window_->scene());
+}
+
+static bool isRed(QColor c)
+{
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+}
+static bool isGreen(QColor c)
+{
+    return c.green() > 150 && c.red() < 60 && c.blue() < 60;
+}
+
+void WindowTest::framePaintsAxesAndTriangle()
+{
+    const QImage image = frame();
+    QCOMPARE(image.size(), QSize(735, 428));
+    // Axes: y = 2760 twips is pixel row 184, x = 3600 is pixel column 240.
+    QVERIFY(isRed(image.pixelColor(100, 184)));
+    QVERIFY(isRed(image.pixelColor(240, 50)));
+    QVERIFY(isRed(image.pixelColor(240, 300)));
+    // Triangle: vertical leg at column 296, horizontal leg at row 168, hypotenuse between.
+    QVERIFY(isGreen(image.pixelColor(296, 130)));
+    QVERIFY(isGreen(image.pixelColor(330, 168)));
+    QVERIFY(isGreen(image.pixelColor(332, 132)));
+    // Away from the lines the light background shows.
+    for (QPoint p : { QPoint(50, 50), QPoint(330, 150), QPoint(500, 350) }) {
+        const QColor c = image.pixelColor(p);
+        QVERIFY2(c.lightness() > 180 && !isRed(c) && !isGreen(c), qPrintable(c.name()));
+    }
+    // The credit label is a black box.
+    QCOMPARE(image.pixelColor(635, 394), QColor(Qt::black));
+}
+
+void WindowTest::triangleStacking()
+{
+    // Flattened onto the X axis, the green covers the red.
+    type("sx", "1");
+    type("sy", "0");
+    click("cmd_skala");
+    QVERIFY(isGreen(frame().pixelColor(330, 184)));
+
+    // Line3 moved to column 570, rows -4..68: through the text box trx (rows 16..41).
+    click("cmd_reset");
+    type("trx", "41.1");
+    type("try", "15");
+    click("cmd_translasi");
+    QImage image = frame();
+    QVERIFY(!isGreen(image.pixelColor(570, 30)));
+    QVERIFY(isGreen(image.pixelColor(570, 48)));
+
+    // Line5 moved to row 400, columns 632..704: under the credit label.
+    click("cmd_reset");
+    type("trx", "50.4");
+    type("try", "-34.8");
+    click("cmd_translasi");
+    image = frame();
+    QCOMPARE(image.pixelColor(660, 400), QColor(Qt::black));
+    QVERIFY(isGreen(image.pixelColor(650, 346))); // Line4 above the label still shows
+}
+
+void WindowTest::resetAfterEditedScene()
+{
+    type("sx", "2");
+    type("sy", "-3");
+    click("cmd_skala");
+    click("Option2");
+    click("cmd_refleksi");
+    moveTo(300, 100);
+    const QString caption = window_->windowTitle();
+    QVERIFY(window_->scene().line(3).x1 != 4440.0f);
+    click("cmd_reset");
+    expectDesignTriangle(window_->scene());
+    QCOMPARE(window_->windowTitle(), caption);
+    QCOMPARE(control<QLineEdit>("sx")->text(), QStringLiteral("2"));
+    QCOMPARE(control<QLineEdit>("sy")->text(), QStringLiteral("-3"));
+    QVERIFY(control<QRadioButton>("Option2")->isChecked());
+    QVERIFY(isGreen(frame().pixelColor(296, 130)));
+}
+
+void WindowTest::readoutOverPicture_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("example") << QPoint(300, 100)
+                             << "KoordinaT Form = 4500,1500 ------ Koordinat Kartesius = 900,1260";
+    QTest::newRow("origin") << QPoint(240, 184)
+                            << "KoordinaT Form = 3600,2760 ------ Koordinat Kartesius = 0,0";
+    QTest::newRow("top-left") << QPoint(0, 0)
+                              << "KoordinaT Form = 0,0 ------ Koordinat Kartesius = -3600,2760";
+    QTest::newRow("x-axis row") << QPoint(1, 184)
+                                << "KoordinaT Form = 15,2760 ------ Koordinat Kartesius = -3585,0";
+    QTest::newRow("below and left")
+        << QPoint(200, 267) << "KoordinaT Form = 3000,4005 ------ Koordinat Kartesius = -600,-1245";
+}
+
+void WindowTest::readoutOverPicture()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(QString, caption);
+    moveTo(pixel.x(), pixel.y());
+    QCOMPARE(window_->windowTitle(), caption);
+}
+
+void WindowTest::readoutOverBareSurface()
+{
+    window_->resize(900, 600);
+    QTRY_COMPARE(window_->size(), QSize(900, 600));
+    moveTo(800, 184); // right of the picture, which ends at 785 pixels
+    QCOMPARE(window_->windowTitle(),
+        QStringLiteral("KoordinaT Form = 12000,2760 ------ Koordinat Kartesius = 8400,0"));
+    moveTo(240, 550); // below the picture, which ends at 533 pixels
+    QCOMPARE(window_->windowTitle(),
+        QStringLiteral("KoordinaT Form = 3600,8250 ------ Koordinat Kartesius = 0,-5490"));
+}
+
+void WindowTest::readoutIgnoresControlsButNotSegments()
+{
+    moveTo(296, 130); // on Line3: the segment takes no mouse events, the picture does
+    const QString onSegment
+        = QStringLiteral("KoordinaT Form = 4440,1950 ------ Koordinat Kartesius = 840,810");
+    QCOMPARE(window_->windowTitle(), onSegment);
+    for (const char* name : { "trx", "sx", "cmd_skala", "cmd_translasi", "Option1", "Label1" }) {
+        const QWidget* widget = control<QWidget>(name);
+        moveTo(widget->geometry().center().x(), widget->geometry().center().y());
+        QVERIFY2(window_->windowTitle() == onSegment, name);
+    }
+    click("cmd_reset");
+    QCOMPARE(window_->windowTitle(), onSegment);
+}
+
+void WindowTest::keyboardClicksFocusedButton()
+{
+    type("sx", "2");
+    type("sy", "2");
+    control<QWidget>("cmd_skala")->setFocus();
+    QTest::keyClick(control<QWidget>("cmd_skala"), Qt::Key_Space);
+    QCOMPARE(window_->scene().line(3).y1, 120.0f);
+    control<QWidget>("cmd_reset")->setFocus();
+    QTest::keyClick(control<QWidget>("cmd_reset"), Qt::Key_Return);
+    expectDesignTriangle(window_->scene());
+}
+
+void WindowTest::failureIsReportedAndChangesNothing()
+{
+    type("sx", "2");
+    type("sy", "1e38");
+    click("cmd_skala");
+    QVERIFY(failure_.has_value());
+    QCOMPARE(failure_->operation, QStringLiteral("Skala"));
+    QCOMPARE(failure_->kind, FailureKind::Overflow);
+    QVERIFY(failure_->message.contains(QStringLiteral("Skala")));
+    QVERIFY(failure_->message.contains(QStringLiteral("too large")));
+    QVERIFY(failure_->message.contains(QStringLiteral("not changed")));
+    expectDesignTriangle(window_->scene());
+    // The program goes on: the next click works.
+    failure_.reset();
+    type("sy", "2");
+    click("cmd_skala");
+    QVERIFY(!failure_.has_value());
+    QCOMPARE(window_->scene().line(3).y1, 120.0f);
+}
+
+void WindowTest::resizingMovesNothing()
+{
+    QHash<QString, QRect> before;
+    for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        before.insert(child->objectName(), child->geometry());
+    for (QSize size : { QSize(1, 1), QSize(1600, 1200), QSize(300, 200) }) {
+        window_->resize(size);
+        QCoreApplication::processEvents();
+        for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->objectName() != QLatin1String("scene"))
+                QCOMPARE(child->geometry(), before.value(child->objectName()));
+        }
+    }
+}
+
+void WindowTest::textBoxesHaveNoLengthLimit()
+{
+    const QString longText = QStringLiteral("1") + QString(40000, QLatin1Char('0'));
+    QGuiApplication::clipboard()->setText(longText);
+    if (QGuiApplication::clipboard()->text() != longText) QSKIP("this platform has no clipboard");
+    auto* box = control<QLineEdit>("trx");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text().size(), longText.size());
+    click("cmd_translasi");
+    QVERIFY(failure_.has_value());
+    QCOMPARE(failure_->kind, FailureKind::Overflow);
+    expectDesignTriangle(window_->scene());
+}
+
+void WindowTest::decimalPointWhateverTheLocale()
+{
+    // The tests run with a German locale set for the process, where the C library's
+    // decimal separator is a comma.
+    type("try", "1.5");
+    click("cmd_translasi");
+    QCOMPARE(window_->scene().line(3).y1, 1290.0f);
+    type("try", "1,5");
+    click("cmd_translasi");
+    QCOMPARE(window_->scene().line(3).y1, 1190.0f);
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

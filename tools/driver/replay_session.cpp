@@ -1,0 +1,143 @@
+#include "replay_session.h"
+
+#include "pointer.h"
+#include "runtime/number_text.h"
+#include "ui/rotasi.h"
+#include "ui/twips.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest/QTest>
+
+namespace rotasi {
+
+namespace {
+
+const QStringList kTextBoxes { "trx", "try", "sx", "sy", "txt_sudut", "txt_shx", "txt_shy" };
+const QStringList kCommandButtons { "cmd_translasi", "cmd_reset", "cmd_skala", "cmd_refleksi",
+    "cmd_rotasi", "cmd_shear" };
+const QStringList kOptions { "Option1", "Option2" };
+
+std::optional<int> pixelsOfTwips(const QString& twips)
+{
+    bool ok = false;
+    const int value = twips.toInt(&ok);
+    if (!ok) return std::nullopt;
+    return value / kTwipsPerPixel;
+}
+
+} // namespace
+
+ReplaySession::ReplaySession(Rotasi& window, std::ostream& out)
+    : window_(window)
+    , out_(out)
+{
+    window_.setFailureReporter(
+        [this](const QString&, const Failure& failure) { lastFailure_ = failure.kind(); });
+}
+
+std::optional<QString> ReplaySession::run(const QString& line)
+{
+    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) return std::nullopt;
+
+    const qsizetype blank = line.indexOf(QLatin1Char(' '));
+    const QString command = line.left(blank);
+    const QString rest = blank < 0 ? QString() : line.mid(blank + 1);
+    const QStringList words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+
+    if (command == QLatin1String("type")) {
+        const qsizetype nameEnd = rest.indexOf(QLatin1Char(' '));
+        return type(rest.left(nameEnd), nameEnd < 0 ? QString() : rest.mid(nameEnd + 1));
+    }
+    if (command == QLatin1String("select") && words.size() == 1) return select(words[0]);
+    if (command == QLatin1String("click") && words.size() == 1) return click(words[0]);
+    if (command == QLatin1String("key") && words.size() == 1) return key(words[0]);
+    if (command == QLatin1String("move") && words.size() == 2) return move(words[0], words[1]);
+    if (command == QLatin1String("resize") && words.size() == 2) return resize(words[0], words[1]);
+    if (command == QLatin1String("grab") && !rest.isEmpty()) return grab(rest);
+    if (command == QLatin1String("dump") && words.isEmpty()) {
+        dump();
+        return std::nullopt;
+    }
+    return QStringLiteral("unknown command: %1").arg(line);
+}
+
+std::optional<QString> ReplaySession::type(const QString& name, const QString& text)
+{
+    if (!kTextBoxes.contains(name)) return QStringLiteral("no text box named '%1'").arg(name);
+    auto* box = window_.findChild<QLineEdit*>(name);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+    return std::nullopt;
+}
+
+std::optional<QString> ReplaySession::select(const QString& name)
+{
+    if (!kOptions.contains(name)) return QStringLiteral("no option button named '%1'").arg(name);
+    QTest::mouseClick(window_.findChild<QRadioButton*>(name), Qt::LeftButton);
+    return std::nullopt;
+}
+
+std::optional<QString> ReplaySession::click(const QString& name)
+{
+    if (!kCommandButtons.contains(name))
+        return QStringLiteral("no command button named '%1'").arg(name);
+    QTest::mouseClick(window_.findChild<QAbstractButton*>(name), Qt::LeftButton);
+    return std::nullopt;
+}
+
+std::optional<QString> ReplaySession::key(const QString& name)
+{
+    static const QHash<QString, Qt::Key> keys { { "Tab", Qt::Key_Tab }, { "Space", Qt::Key_Space },
+        { "Return", Qt::Key_Return } };
+    if (!keys.contains(name)) return QStringLiteral("no key named '%1'").arg(name);
+    QWidget* target = window_.focusWidget() ? window_.focusWidget() : &window_;
+    QTest::keyClick(target, keys.value(name));
+    return std::nullopt;
+}
+
+std::optional<QString> ReplaySession::move(const QString& x, const QString& y)
+{
+    const auto px = pixelsOfTwips(x);
+    const auto py = pixelsOfTwips(y);
+    if (!px || !py) return QStringLiteral("move needs two whole numbers of twips");
+    movePointer(&window_, QPoint(*px, *py));
+    return std::nullopt;
+}
+
+std::optional<QString> ReplaySession::resize(const QString& width, const QString& height)
+{
+    const auto pw = pixelsOfTwips(width);
+    const auto ph = pixelsOfTwips(height);
+    if (!pw || !ph || *pw < 1 || *ph < 1)
+        return QStringLiteral("resize needs two positive whole numbers of twips");
+    window_.resize(*pw, *ph);
+    QCoreApplication::processEvents();
+    return std::nullopt;
+}
+
+std::optional<QString> ReplaySession::grab(const QString& file)
+{
+    if (!window_.grab().save(file, "PNG")) return QStringLiteral("could not write '%1'").arg(file);
+    return std::nullopt;
+}
+
+void ReplaySession::dump()
+{
+    for (int number = 1; number <= 5; ++number) {
+        const Line& line = window_.scene().line(number);
+        out_ << "Line" << number << ' ' << numberText(line.x1) << ' ' << numberText(line.y1) << ' '
+             << numberText(line.x2) << ' ' << numberText(line.y2) << '\n';
+    }
+    out_ << "caption " << window_.windowTitle().toStdString() << '\n';
+    const QWidget* focused = window_.focusWidget();
+    out_ << "focus " << (focused ? focused->objectName().toStdString() : "none") << '\n';
+    out_ << "failure " << (lastFailure_ ? kindName(*lastFailure_) : "none") << '\n';
+    out_.flush();
+    lastFailure_.reset();
+}
+
+} // namespace rotasi

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runtime/failure.h"
+
+#include <QString>
+#include <optional>
+#include <ostream>
+
+namespace rotasi {
+
+class Rotasi;
+
+// Plays commands against a shown Rotasi window as a person would: typing, clicking,
+// pressing keys and moving the pointer. See tools/README.md for the commands.
+class ReplaySession {
+public:
+    ReplaySession(Rotasi& window, std::ostream& out);
+
+    // Runs one line; blank lines and lines starting with '#' do nothing. Returns an
+    // error message for a line it does not understand.
+    std::optional<QString> run(const QString& line);
+
+private:
+    std::optional<QString> type(const QString& name, const QString& text);
+    std::optional<QString> select(const QString& name);
+    std::optional<QString> click(const QString& name);
+    std::optional<QString> key(const QString& name);
+    std::optional<QString> move(const QString& x, const QString& y);
+    std::optional<QString> resize(const QString& width, const QString& height);
+    std::optional<QString> grab(const QString& file);
+    void dump();
+
+    Rotasi& window_;
+    std::ostream& out_;
+    std::optional<FailureKind> lastFailure_;
+};
+
+} // namespace rotasi

@@ -1,0 +1,11 @@
+#include "rotasi.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    rotasi::Rotasi window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,55 @@
+#include "picture_button.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace rotasi {
+
+PictureButton::PictureButton(
+    const QString& caption, const QString& pictureResource, QColor backColour, QWidget* parent)
+    : QPushButton(caption, parent)
+    , picture_(pictureResource)
+    , backColour_(backColour)
+{
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    const QRect area = rect();
+    painter.fillRect(area, backColour_);
+
+    // The picture is centred on the button; what does not fit is cut off.
+    painter.save();
+    painter.setClipRect(area.adjusted(2, 2, -2, -2));
+    const QSize pictureSize = picture_.deviceIndependentSize().toSize();
+    const QPoint pictureTopLeft
+        = area.center() - QPoint(pictureSize.width(), pictureSize.height()) / 2;
+    const int pressedShift = isDown() ? 1 : 0;
+    painter.drawPixmap(pictureTopLeft + QPoint(pressedShift, pressedShift), picture_);
+    painter.restore();
+
+    // A raised frame, sunken while pressed.
+    const QColor light = palette().color(QPalette::Light);
+    const QColor dark = palette().color(QPalette::Dark);
+    painter.setPen(isDown() ? dark : light);
+    painter.drawLine(area.topLeft(), area.topRight());
+    painter.drawLine(area.topLeft(), area.bottomLeft());
+    painter.setPen(isDown() ? light : dark);
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(area.topRight(), area.bottomRight());
+
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(area.translated(pressedShift, pressedShift), Qt::AlignCenter, text());
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = area.adjusted(3, 3, -3, -3);
+        focus.backgroundColor = backColour_;
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+} // namespace rotasi
