@@ -41,6 +41,7 @@ private slots:
     void optionButtonsFormOneGroup();
     void framePaintsAxesAndTriangle();
     void triangleStacking();
+    void hugeAndOddSegmentsDraw();
     void resetAfterEditedScene();
     void readoutOverPicture_data();
     void readoutOverPicture();
@@ -235,6 +236,10 @@ void WindowTest::framePaintsAxesAndTriangle()
         const QColor c = image.pixelColor(p);
         QVERIFY2(c.lightness() > 180 && !isRed(c) && !isGreen(c), qPrintable(c.name()));
     }
+    // Back colours of the design.
+    QCOMPARE(image.pixelColor(572, 28), QColor(192, 192, 192)); // trx
+    QCOMPARE(image.pixelColor(628, 68), QColor(224, 224, 224)); // sy
+    QCOMPARE(image.pixelColor(580, 100), QColor(224, 224, 224)); // Option1
     // The credit label is a black box.
     QCOMPARE(image.pixelColor(635, 394), QColor(Qt::black));
 }
@@ -264,6 +269,44 @@ void WindowTest::triangleStacking()
     image = frame();
     QCOMPARE(image.pixelColor(660, 400), QColor(Qt::black));
     QVERIFY(isGreen(image.pixelColor(650, 346))); // Line4 above the label still shows
+}
+
+void WindowTest::hugeAndOddSegmentsDraw()
+{
+    // Nine units left puts the left vertices at cx = -60; a factor of 1e30 then sends
+    // them to -6e31 twips and the right ones to 1.02e33. Line5 crosses the whole window
+    // on row 168 and Line4 runs nearly level at about row 100.
+    type("trx", "-9");
+    click("cmd_translasi");
+    type("sx", "1e30");
+    type("sy", "1");
+    click("cmd_skala");
+    QVERIFY(!failure_.has_value());
+    QImage image = frame();
+    for (int x : { 0, 100, 239, 241, 500 })
+        QVERIFY2(isGreen(image.pixelColor(x, 168)), qPrintable(QString::number(x)));
+    QVERIFY(isGreen(image.pixelColor(100, 100)) || isGreen(image.pixelColor(100, 99))
+        || isGreen(image.pixelColor(100, 101)));
+
+    // Near the top of the 32-bit range.
+    type("sx", "1e5");
+    click("cmd_skala");
+    QVERIFY(!failure_.has_value());
+    QVERIFY(window_->scene().line(5).x2 > 1e38f);
+    QVERIFY(isGreen(frame().pixelColor(300, 168)));
+
+    // A segment of length zero shows as a dot; one on the window's left edge shows too.
+    click("cmd_reset");
+    type("txt_shx", "1");
+    type("txt_shy", "1");
+    click("cmd_shear");
+    QCOMPARE(window_->scene().line(4).x1, window_->scene().line(4).x2);
+    QVERIFY(isGreen(frame().pixelColor(384, 40)));
+    click("cmd_reset");
+    type("trx", "-44.4");
+    click("cmd_translasi");
+    QCOMPARE(window_->scene().line(3).x1, 0.0f);
+    QVERIFY(isGreen(frame().pixelColor(0, 130)));
 }
 
 void WindowTest::resetAfterEditedScene()

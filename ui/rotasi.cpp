@@ -103,7 +103,7 @@ void Rotasi::createControls()
     const auto option = [this](const char* name, const char* caption, QRect geometry) {
         auto* radio = placed(new QRadioButton(QString::fromLatin1(caption), this), name, geometry);
         radio->setAutoFillBackground(true);
-        paintBack(radio, QPalette::Window, kTextBoxGrey);
+        paintBack(radio, radio->backgroundRole(), kTextBoxGrey);
         return radio;
     };
 

@@ -12,9 +12,10 @@ struct Box2 {
     double left, top, right, bottom;
 };
 
-// The part of a segment inside the box, or nothing when it misses the box. Works in
-// double precision so that endpoints anywhere in the 32-bit float range clip exactly
-// before the painter sees them.
+// The part of a segment inside the box, or nothing when it misses the box. Endpoints are
+// 32-bit values anywhere in their range (stored in doubles); the box is small. Where the
+// segment is cut, the new endpoint is worked out so that no precision is lost to the
+// size of the far endpoints.
 std::optional<Segment> clipSegment(Segment segment, Box2 box);
 
 } // namespace rotasi
