@@ -1,4 +1,4 @@
-#include "driver/pointer.h"
+#include "driver/window_driver.h"
 #include "runtime/failure.h"
 #include "ui/rotasi.h"
 #include "ui/twips.h"
@@ -91,21 +91,17 @@ void WindowTest::cleanup()
 
 void WindowTest::type(const char* box, const QString& text)
 {
-    auto* edit = control<QLineEdit>(box);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
+    WindowDriver(*window_).type(QString::fromLatin1(box), text);
 }
 
 void WindowTest::click(const char* button)
 {
-    QTest::mouseClick(control<QAbstractButton>(button), Qt::LeftButton);
+    WindowDriver(*window_).click(QString::fromLatin1(button));
 }
 
 void WindowTest::moveTo(int xPixels, int yPixels)
 {
-    movePointer(window_.get(), QPoint(xPixels, yPixels));
+    WindowDriver(*window_).move(QPoint(xPixels, yPixels));
 }
 
 static void expectDesignTriangle(const Scene& scene)
@@ -413,17 +409,26 @@ void WindowTest::failureIsReportedAndChangesNothing()
 
 void WindowTest::resizingMovesNothing()
 {
-    QHash<QString, QRect> before;
-    for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        before.insert(child->objectName(), child->geometry());
-    for (QSize size : { QSize(1, 1), QSize(1600, 1200), QSize(300, 200) }) {
-        window_->resize(size);
-        QCoreApplication::processEvents();
+    const auto geometries = [this] {
+        QHash<QString, QRect> placed;
         for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->objectName() != QLatin1String("scene"))
-                QCOMPARE(child->geometry(), before.value(child->objectName()));
+                placed.insert(child->objectName(), child->geometry());
         }
+        return placed;
+    };
+    const QHash<QString, QRect> before = geometries();
+    QCOMPARE(before.size(), 17);
+    for (QSize size : { QSize(1, 1), QSize(8000, 8000), QSize(300, 200) }) {
+        window_->resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(geometries(), before);
     }
+    window_->showMaximized();
+    QCoreApplication::processEvents();
+    QCOMPARE(geometries(), before);
+    // The segments are drawn over whatever surface the window shows.
+    QCOMPARE(window_->findChild<QWidget*>(QStringLiteral("scene"))->size(), window_->size());
 }
 
 void WindowTest::textBoxesHaveNoLengthLimit()

@@ -1,14 +1,10 @@
 #include "replay_session.h"
 
-#include "pointer.h"
 #include "runtime/number_text.h"
 #include "ui/rotasi.h"
 #include "ui/twips.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QtTest/QTest>
+#include <QCoreApplication>
 
 namespace rotasi {
 
@@ -32,6 +28,7 @@ std::optional<int> pixelsOfTwips(const QString& twips)
 ReplaySession::ReplaySession(Rotasi& window, std::ostream& out)
     : window_(window)
     , out_(out)
+    , driver_(window)
 {
     window_.setFailureReporter(
         [this](const QString&, const Failure& failure) { lastFailure_ = failure.kind(); });
@@ -65,27 +62,24 @@ std::optional<QString> ReplaySession::run(const QString& line)
 
 std::optional<QString> ReplaySession::type(const QString& name, const QString& text)
 {
-    if (!kTextBoxes.contains(name)) return QStringLiteral("no text box named '%1'").arg(name);
-    auto* box = window_.findChild<QLineEdit*>(name);
-    QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
+    if (!WindowDriver::isTextBox(name)) return QStringLiteral("no text box named '%1'").arg(name);
+    driver_.type(name, text);
     return std::nullopt;
 }
 
 std::optional<QString> ReplaySession::select(const QString& name)
 {
-    if (!kOptions.contains(name)) return QStringLiteral("no option button named '%1'").arg(name);
-    QTest::mouseClick(window_.findChild<QRadioButton*>(name), Qt::LeftButton);
+    if (!WindowDriver::isOptionButton(name))
+        return QStringLiteral("no option button named '%1'").arg(name);
+    driver_.click(name);
     return std::nullopt;
 }
 
 std::optional<QString> ReplaySession::click(const QString& name)
 {
-    if (!kCommandButtons.contains(name))
+    if (!WindowDriver::isCommandButton(name))
         return QStringLiteral("no command button named '%1'").arg(name);
-    QTest::mouseClick(window_.findChild<QAbstractButton*>(name), Qt::LeftButton);
+    driver_.click(name);
     return std::nullopt;
 }
 
@@ -94,8 +88,7 @@ std::optional<QString> ReplaySession::key(const QString& name)
     static const QHash<QString, Qt::Key> keys { { "Tab", Qt::Key_Tab }, { "Space", Qt::Key_Space },
         { "Return", Qt::Key_Return } };
     if (!keys.contains(name)) return QStringLiteral("no key named '%1'").arg(name);
-    QWidget* target = window_.focusWidget() ? window_.focusWidget() : &window_;
-    QTest::keyClick(target, keys.value(name));
+    driver_.key(keys.value(name));
     return std::nullopt;
 }
 
@@ -104,7 +97,7 @@ std::optional<QString> ReplaySession::move(const QString& x, const QString& y)
     const auto px = pixelsOfTwips(x);
     const auto py = pixelsOfTwips(y);
     if (!px || !py) return QStringLiteral("move needs two whole numbers of twips");
-    movePointer(&window_, QPoint(*px, *py));
+    driver_.move(QPoint(*px, *py));
     return std::nullopt;
 }
 

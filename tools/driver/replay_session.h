@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/failure.h"
+#include "window_driver.h"
 
 #include <QString>
 #include <optional>
@@ -32,6 +33,7 @@ private:
 
     Rotasi& window_;
     std::ostream& out_;
+    WindowDriver driver_;
     std::optional<FailureKind> lastFailure_;
 };
 

@@ -1,0 +1,33 @@
+// libFuzzer target: any text in a box reads as a finite number or an overflow failure,
+// and the number's text reads back as the same number.
+
+#include "runtime/failure.h"
+#include "runtime/number_text.h"
+#include "runtime/val.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    double value = 0;
+    try {
+        value = rotasi::Val(text);
+    } catch (const rotasi::Failure& failure) {
+        if (failure.kind() != rotasi::FailureKind::Overflow)
+            std::abort();
+        return 0;
+    }
+    if (!std::isfinite(value))
+        std::abort();
+    if (rotasi::Val(rotasi::numberText(value)) != value)
+        std::abort();
+    const float single = static_cast<float>(value);
+    if (std::isfinite(single)
+        && static_cast<float>(rotasi::Val(rotasi::numberText(single))) != single)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,86 @@
+#include "window_driver.h"
+
+#include "pointer.h"
+#include "ui/rotasi.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+namespace rotasi {
+
+namespace {
+
+const QStringList kTextBoxes { "trx", "try", "sx", "sy", "txt_sudut", "txt_shx", "txt_shy" };
+const QStringList kCommandButtons { "cmd_translasi", "cmd_reset", "cmd_skala", "cmd_refleksi",
+    "cmd_rotasi", "cmd_shear" };
+const QStringList kOptionButtons { "Option1", "Option2" };
+
+} // namespace
+
+WindowDriver::WindowDriver(Rotasi& window)
+    : window_(window)
+{
+}
+
+bool WindowDriver::isTextBox(const QString& name)
+{
+    return kTextBoxes.contains(name);
+}
+bool WindowDriver::isCommandButton(const QString& name)
+{
+    return kCommandButtons.contains(name);
+}
+bool WindowDriver::isOptionButton(const QString& name)
+{
+    return kOptionButtons.contains(name);
+}
+
+QWidget* WindowDriver::control(const QString& name) const
+{
+    QWidget* found = window_.findChild<QWidget*>(name);
+    Q_ASSERT_X(found, "WindowDriver", qPrintable(name));
+    return found;
+}
+
+void WindowDriver::clearBox(QWidget* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+}
+
+void WindowDriver::type(const QString& box, const QString& text)
+{
+    QWidget* edit = control(box);
+    clearBox(edit);
+    QTest::keyClicks(edit, text);
+}
+
+void WindowDriver::paste(const QString& box, const QString& text)
+{
+    QWidget* edit = control(box);
+    clearBox(edit);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void WindowDriver::click(const QString& button)
+{
+    QTest::mouseClick(control(button), Qt::LeftButton);
+}
+
+void WindowDriver::key(int key)
+{
+    QWidget* target = window_.focusWidget() ? window_.focusWidget() : &window_;
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+}
+
+void WindowDriver::move(QPoint clientPoint)
+{
+    movePointer(&window_, clientPoint);
+}
+
+} // namespace rotasi
