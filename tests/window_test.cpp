@@ -3,6 +3,7 @@
 #include "ui/rotasi.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -40,6 +41,7 @@ private slots:
     void tabOrderFollowsDesign();
     void optionButtonsFormOneGroup();
     void framePaintsAxesAndTriangle();
+    void framePaintsAxesAndTriangleAtDoubleScale();
     void triangleStacking();
     void hugeAndOddSegmentsDraw();
     void resetAfterEditedScene();
@@ -52,6 +54,7 @@ private slots:
     void resizingMovesNothing();
     void textBoxesHaveNoLengthLimit();
     void decimalPointWhateverTheLocale();
+    void everyControlIsDescribed();
 
 private:
     template <typename T> T* control(const char* name) const
@@ -223,6 +226,7 @@ void WindowTest::framePaintsAxesAndTriangle()
     QVERIFY(isRed(image.pixelColor(100, 184)));
     QVERIFY(isRed(image.pixelColor(240, 50)));
     QVERIFY(isRed(image.pixelColor(240, 300)));
+    QVERIFY(!isRed(image.pixelColor(100, 183)) && !isRed(image.pixelColor(100, 185)));
     // Triangle: vertical leg at column 296, horizontal leg at row 168, hypotenuse between.
     QVERIFY(isGreen(image.pixelColor(296, 130)));
     QVERIFY(isGreen(image.pixelColor(330, 168)));
@@ -238,6 +242,35 @@ void WindowTest::framePaintsAxesAndTriangle()
     QCOMPARE(image.pixelColor(580, 100), QColor(224, 224, 224)); // Option1
     // The credit label is a black box.
     QCOMPARE(image.pixelColor(635, 394), QColor(Qt::black));
+}
+
+void WindowTest::framePaintsAxesAndTriangleAtDoubleScale()
+{
+    const qreal scale = window_->devicePixelRatioF();
+    if (scale != 2) QSKIP("runs with QT_SCALE_FACTOR=2");
+    const QImage image = frame();
+    QCOMPARE(image.size(), QSize(1470, 856));
+    // Each logical pixel of a line is a solid 2 x 2 block, with nothing blended beside it:
+    // the X axis on logical row 184, the Y axis on column 240.
+    const auto rowsOf = [&](int x, int fromY, int toY, auto colourTest) {
+        QList<int> rows;
+        for (int y = fromY; y <= toY; ++y) {
+            if (colourTest(image.pixelColor(x, y))) rows << y;
+        }
+        return rows;
+    };
+    QCOMPARE(rowsOf(200, 360, 376, isRed), (QList<int> { 368, 369 }));
+    for (int y : { 367, 370 })
+        QVERIFY(image.pixelColor(200, y).lightness() > 180);
+    QVERIFY(isRed(image.pixelColor(480, 100)) && isRed(image.pixelColor(481, 100)));
+    QVERIFY(!isRed(image.pixelColor(479, 100)) && !isRed(image.pixelColor(482, 100)));
+    // The triangle's two-pixel edges cover logical columns 296 and 297, as at scale 1.
+    QList<int> greenColumns;
+    for (int x = 586; x <= 600; ++x) {
+        if (isGreen(image.pixelColor(x, 260)))
+            greenColumns << x;
+    }
+    QCOMPARE(greenColumns, (QList<int> { 592, 593, 594, 595 }));
 }
 
 void WindowTest::triangleStacking()
@@ -456,6 +489,21 @@ void WindowTest::decimalPointWhateverTheLocale()
     type("try", "1,5");
     click("cmd_translasi");
     QCOMPARE(window_->scene().line(3).y1, 1190.0f);
+}
+
+void WindowTest::everyControlIsDescribed()
+{
+    QVERIFY(!window_->accessibleName().isEmpty());
+    for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->objectName() == QLatin1String("scene"))
+            continue; // the segment layer takes no input and is described by Image1
+        QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
+        QVERIFY2(!child->accessibleDescription().isEmpty(), qPrintable(child->objectName()));
+    }
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(control<QWidget>("trx"));
+    QVERIFY(box);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Translasi x"));
+    QVERIFY(box->text(QAccessible::Description).contains(QStringLiteral("right")));
 }
 
 QTEST_MAIN(WindowTest)

@@ -62,6 +62,7 @@ Rotasi::Rotasi(QWidget* parent)
     };
 
     createControls();
+    describeControls();
     setTabOrder();
     connectEvents();
     Form_Load();
@@ -131,6 +132,55 @@ void Rotasi::createControls()
     panel_ = std::make_unique<WidgetPanel>(
         std::array<const QLineEdit*, 7> { trx, try_, sx, sy, txt_sudut, txt_shx, txt_shy },
         std::array<const QRadioButton*, 2> { Option1, Option2 });
+}
+
+void Rotasi::describeControls()
+{
+    // What a screen reader says for each control.
+    struct Description {
+        const char* name;
+        const char* accessibleName;
+        const char* description;
+    };
+    static constexpr Description descriptions[] = {
+        { "Image1", "Bidang Kartesius",
+            "The drawing: red X and Y axes and the green triangle. Moving the pointer over it "
+            "shows its position in the window title." },
+        { "Label1", "Credit", "Who made this program." },
+        { "cmd_translasi", "Translasi", "Moves the triangle by the two amounts beside it." },
+        { "trx", "Translasi x",
+            "How far to move the triangle right, in units of 100 twips. A negative number moves "
+            "it left." },
+        { "try", "Translasi y",
+            "How far to move the triangle up, in units of 100 twips. A negative number moves it "
+            "down." },
+        { "cmd_reset", "resset", "Puts the triangle back where it started." },
+        { "cmd_skala", "Skala",
+            "Scales the triangle about the origin by the two factors beside it." },
+        { "sx", "Skala x", "Factor for the triangle's width, measured from the Y axis." },
+        { "sy", "Skala y", "Factor for the triangle's height, measured from the X axis." },
+        { "cmd_refleksi", "Refleksi", "Mirrors the triangle about the axis chosen beside it." },
+        { "Option1", "Refleksi X", "Choose to mirror the triangle about the X axis." },
+        { "Option2", "Refleksi Y", "Choose to mirror the triangle about the Y axis." },
+        { "cmd_rotasi", "Rotasi", "Turns the triangle about the origin by the angle beside it." },
+        { "txt_sudut", "Sudut",
+            "Angle to turn the triangle, in degrees. A positive angle turns it "
+            "counter-clockwise." },
+        { "cmd_shear", "shear",
+            "Shears the triangle about the origin by the two factors beside it." },
+        { "txt_shx", "Shear x",
+            "Moves each point sideways by this factor times its height above the X axis." },
+        { "txt_shy", "Shear y",
+            "Moves each point up by this factor times its distance right of the Y axis." },
+    };
+    setAccessibleName(QStringLiteral("Rotasi"));
+    setAccessibleDescription(
+        QStringLiteral("Transforms a triangle on Cartesian axes with the controls at the right."));
+    for (const Description& entry : descriptions) {
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(entry.name));
+        control->setAccessibleName(QString::fromUtf8(entry.accessibleName));
+        control->setAccessibleDescription(QString::fromUtf8(entry.description));
+    }
 }
 
 void Rotasi::setTabOrder()

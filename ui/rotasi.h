@@ -45,6 +45,7 @@ protected:
 
 private:
     void createControls();
+    void describeControls();
     void setTabOrder();
     void connectEvents();
     void showFailure(const QString& operation, const Failure& failure);

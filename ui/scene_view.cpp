@@ -1,6 +1,5 @@
 #include "scene_view.h"
 
-#include "segment_clip.h"
 #include "twips.h"
 
 #include <QPainter>
@@ -15,24 +14,53 @@ SceneView::SceneView(const Scene& scene, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+std::optional<Segment> SceneView::shownTwips(const Line& line) const
+{
+    // Clipped in twips, where the endpoints are still exact 32-bit values.
+    const double margin = (line.borderWidth + 1.0) * kTwipsPerPixel;
+    const Box2 visible { -margin, -margin, width() * double(kTwipsPerPixel) + margin,
+        height() * double(kTwipsPerPixel) + margin };
+    return clipSegment({ line.x1, line.y1, line.x2, line.y2 }, visible);
+}
+
+QRect SceneView::shownArea(const Line& line) const
+{
+    const std::optional<Segment> shown = shownTwips(line);
+    if (!shown) return {};
+    const QRectF ends
+        = QRectF(QPointF(shown->x1, shown->y1), QPointF(shown->x2, shown->y2)).normalized();
+    const int pen = line.borderWidth + 1;
+    return QRectF(ends.topLeft() / kTwipsPerPixel, ends.bottomRight() / kTwipsPerPixel)
+        .toAlignedRect()
+        .adjusted(-pen, -pen, pen, pen);
+}
+
+void SceneView::triangleMoved(const Scene::Triangle& before)
+{
+    QRect changed;
+    for (const Line& edge : before)
+        changed |= shownArea(edge);
+    for (const Line& edge : scene_.triangle())
+        changed |= shownArea(edge);
+    update(changed);
+}
+
 void SceneView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // Line1 first, so the triangle's green covers the red axes where they cross.
     for (int number = 1; number <= 5; ++number) {
         const Line& line = scene_.line(number);
-        // Clipped in twips, where the endpoints are still exact 32-bit values.
-        const Segment inTwips { line.x1, line.y1, line.x2, line.y2 };
-        const double margin = (line.borderWidth + 1.0) * kTwipsPerPixel;
-        const Box2 visible { -margin, -margin, width() * double(kTwipsPerPixel) + margin,
-            height() * double(kTwipsPerPixel) + margin };
-        const std::optional<Segment> shown = clipSegment(inTwips, visible);
+        const std::optional<Segment> shown = shownTwips(line);
         if (!shown) continue;
 
         const QColor colour(line.borderColor.red, line.borderColor.green, line.borderColor.blue);
         painter.setPen(QPen(colour, line.borderWidth, Qt::SolidLine, Qt::SquareCap));
-        const QPointF start(shown->x1 / kTwipsPerPixel, shown->y1 / kTwipsPerPixel);
-        const QPointF end(shown->x2 / kTwipsPerPixel, shown->y2 / kTwipsPerPixel);
+        // A pen of width w covers the w x w pixels from the point on, wherever the point
+        // lies: the line then sits on the same logical pixels at every scale factor.
+        const QPointF penCentre(line.borderWidth / 2.0, line.borderWidth / 2.0);
+        const QPointF start = QPointF(shown->x1, shown->y1) / kTwipsPerPixel + penCentre;
+        const QPointF end = QPointF(shown->x2, shown->y2) / kTwipsPerPixel + penCentre;
         if (start == end)
             painter.drawPoint(start);
         else

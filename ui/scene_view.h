@@ -1,8 +1,10 @@
 #pragma once
 
 #include "scene/scene.h"
+#include "segment_clip.h"
 
 #include <QWidget>
+#include <optional>
 
 namespace rotasi {
 
@@ -13,10 +15,17 @@ class SceneView : public QWidget {
 public:
     SceneView(const Scene& scene, QWidget* parent);
 
+    // Repaints where the triangle was and where it is now.
+    void triangleMoved(const Scene::Triangle& before);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The pixels a segment covers, clipped to what can show; empty when none can.
+    QRect shownArea(const Line& line) const;
+    std::optional<Segment> shownTwips(const Line& line) const;
+
     const Scene& scene_;
 };
 
