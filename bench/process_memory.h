@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -14,14 +15,12 @@ struct ProcessMemory {
     {
         ProcessMemory memory;
         std::ifstream status("/proc/self/status");
-        std::string key;
-        long value = 0;
-        std::string unit;
-        while (status >> key >> value >> unit) {
-            if (key == "VmRSS:")
-                memory.residentKiB = value;
-            else if (key == "VmHWM:")
-                memory.peakKiB = value;
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.starts_with("VmRSS:"))
+                memory.residentKiB = std::atol(line.c_str() + 6);
+            else if (line.starts_with("VmHWM:"))
+                memory.peakKiB = std::atol(line.c_str() + 6);
         }
         return memory;
     }

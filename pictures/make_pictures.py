@@ -2,7 +2,8 @@
 """Draws the program's two pictures and writes them as JPEG files beside this script.
 
 background.jpg: 1600 x 1200, progressive; a pale paper with a faint grid, light enough
-that thin red and green lines stay easy to see on it.
+that thin red and green lines stay easy to see on it. Four scans only (the DC of all
+components, then the AC of each), which decodes in about half the time of the usual ten.
 translasi.jpg: 335 x 800, baseline; soft cyan bands for the graphical button.
 
 Needs python3 and cjpeg (Debian package libjpeg-turbo-progs). Run it from anywhere.
@@ -48,13 +49,23 @@ def write_ppm(path, width, height, pixel):
         out.write(rows)
 
 
+FOUR_SCANS = """0,1,2: 0-0, 0, 0;
+0: 1-63, 0, 0;
+1: 1-63, 0, 0;
+2: 1-63, 0, 0;
+"""
+
+
 def encode(name, width, height, pixel, progressive):
     with tempfile.TemporaryDirectory() as scratch:
         ppm = os.path.join(scratch, "picture.ppm")
         write_ppm(ppm, width, height, pixel)
         args = ["cjpeg", "-quality", "85", "-optimize"]
         if progressive:
-            args.append("-progressive")
+            scans = os.path.join(scratch, "scans.txt")
+            with open(scans, "w") as out:
+                out.write(FOUR_SCANS)
+            args += ["-scans", scans]
         args += ["-outfile", os.path.join(HERE, name), ppm]
         subprocess.run(args, check=True)
 

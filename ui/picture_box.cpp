@@ -8,10 +8,13 @@ namespace rotasi {
 
 namespace {
 
-// The decoder scales while it decodes, straight to the size shown, once.
+// The decoder scales while it decodes, straight to the size shown, once. At the top
+// quality the JPEG reader smooths its last step, which keeps the faint grid lines, and
+// that is also its quickest smooth path.
 QPixmap decodedAtSize(const QString& resource, QSize logicalSize, qreal pixelRatio)
 {
     QImageReader reader(resource);
+    reader.setQuality(100);
     reader.setScaledSize(logicalSize * pixelRatio);
     QPixmap pixmap = QPixmap::fromImage(reader.read());
     pixmap.setDevicePixelRatio(pixelRatio);
