@@ -1,6 +1,7 @@
 #include "case_name.h"
 #include "runtime/failure.h"
 #include "scene/scene.h"
+#include "scene_checks.h"
 #include "transforms/panel_values.h"
 #include "transforms/reflection.h"
 #include "transforms/rotation.h"
@@ -8,7 +9,6 @@
 #include "transforms/shear.h"
 #include "transforms/translation.h"
 
-#include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -76,32 +76,6 @@ Edges edgesOf(const Scene& scene)
     return edges;
 }
 
-// Bit for bit, so that a changed sign of zero or a last-bit slip shows.
-std::array<std::uint32_t, 20> bitsOf(const Scene& scene)
-{
-    std::array<std::uint32_t, 20> bits {};
-    for (int number = 1; number <= 5; ++number) {
-        const Line& line = scene.line(number);
-        const float values[] = { line.x1, line.y1, line.x2, line.y2 };
-        for (int i = 0; i < 4; ++i)
-            bits[(number - 1) * 4 + i] = std::bit_cast<std::uint32_t>(values[i]);
-    }
-    return bits;
-}
-
-void expectVertexCopiesTogether(const Scene& scene)
-{
-    const Line& l3 = scene.line(3);
-    const Line& l4 = scene.line(4);
-    const Line& l5 = scene.line(5);
-    EXPECT_EQ(l3.x1, l4.x1);
-    EXPECT_EQ(l3.y1, l4.y1);
-    EXPECT_EQ(l3.x2, l5.x1);
-    EXPECT_EQ(l3.y2, l5.y1);
-    EXPECT_EQ(l4.x2, l5.x2);
-    EXPECT_EQ(l4.y2, l5.y2);
-}
-
 constexpr Edges kDesign { { { 4440, 1440, 4440, 2520 }, { 4440, 1440, 5520, 2520 },
     { 4440, 2520, 5520, 2520 } } };
 
@@ -125,7 +99,7 @@ TEST_P(Transformation, FromTheDesignTriangle)
     for (const Click& click : GetParam().clicks)
         press(scene, panel, click);
     EXPECT_EQ(edgesOf(scene), GetParam().expected);
-    expectVertexCopiesTogether(scene);
+    EXPECT_TRUE(vertexCopiesTogether(scene));
     EXPECT_EQ(scene.origin().x, 3600);
     EXPECT_EQ(scene.origin().y, 2760);
 }
@@ -341,7 +315,7 @@ TEST(HugeEndpoints, LaterClicksStayFiniteAndTogether)
             EXPECT_TRUE(std::isfinite(line.x1) && std::isfinite(line.y1) && std::isfinite(line.x2)
                 && std::isfinite(line.y2));
         }
-        expectVertexCopiesTogether(scene);
+        EXPECT_TRUE(vertexCopiesTogether(scene));
     }
     const auto mirrored = bitsOf(scene);
     press(scene, panel, refleksi(Option::Option1));

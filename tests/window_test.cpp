@@ -267,8 +267,7 @@ void WindowTest::framePaintsAxesAndTriangleAtDoubleScale()
     // The triangle's two-pixel edges cover logical columns 296 and 297, as at scale 1.
     QList<int> greenColumns;
     for (int x = 586; x <= 600; ++x) {
-        if (isGreen(image.pixelColor(x, 260)))
-            greenColumns << x;
+        if (isGreen(image.pixelColor(x, 260))) greenColumns << x;
     }
     QCOMPARE(greenColumns, (QList<int> { 592, 593, 594, 595 }));
 }

@@ -7,6 +7,7 @@
 
 #include "runtime/failure.h"
 #include "scene/scene.h"
+#include "scene_checks.h"
 #include "transforms/panel_values.h"
 #include "transforms/reflection.h"
 #include "transforms/rotation.h"
@@ -15,7 +16,6 @@
 #include "transforms/translation.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -25,22 +25,9 @@ using namespace rotasi;
 
 namespace {
 
-std::array<std::uint32_t, 20> bitsOf(const Scene& scene)
-{
-    std::array<std::uint32_t, 20> bits {};
-    for (int number = 1; number <= 5; ++number) {
-        const Line& line = scene.line(number);
-        const float values[] = { line.x1, line.y1, line.x2, line.y2 };
-        for (int i = 0; i < 4; ++i)
-            bits[static_cast<std::size_t>((number - 1) * 4 + i)] = std::bit_cast<std::uint32_t>(values[i]);
-    }
-    return bits;
-}
-
 void check(bool condition)
 {
-    if (!condition)
-        std::abort();
+    if (!condition) std::abort();
 }
 
 void checkScene(const Scene& scene, const std::array<std::uint32_t, 20>& designAxes)
@@ -53,12 +40,7 @@ void checkScene(const Scene& scene, const std::array<std::uint32_t, 20>& designA
         check(std::isfinite(line.x1) && std::isfinite(line.y1) && std::isfinite(line.x2)
             && std::isfinite(line.y2));
     }
-    const Line& l3 = scene.line(3);
-    const Line& l4 = scene.line(4);
-    const Line& l5 = scene.line(5);
-    check(l3.x1 == l4.x1 && l3.y1 == l4.y1);
-    check(l3.x2 == l5.x1 && l3.y2 == l5.y1);
-    check(l4.x2 == l5.x2 && l4.y2 == l5.y2);
+    check(vertexCopiesTogether(scene));
 }
 
 } // namespace
@@ -67,8 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using Handler = void (*)(Scene&, const PanelView&);
     static constexpr std::pair<std::string_view, Handler> buttons[] = {
-        { "cmd_translasi", translate }, { "cmd_skala", scale }, { "cmd_rotasi", rotate },
-        { "cmd_shear", shear }, { "cmd_refleksi", reflect },
+        { "cmd_translasi", translate },
+        { "cmd_skala", scale },
+        { "cmd_rotasi", rotate },
+        { "cmd_shear", shear },
+        { "cmd_refleksi", reflect },
         { "cmd_reset", [](Scene& scene, const PanelView&) { scene.reset(); } },
     };
     static constexpr std::string_view boxes[]
@@ -96,8 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             panel.select(line.back() == '1' ? Option::Option1 : Option::Option2);
         } else if (line.starts_with("click ")) {
             for (const auto& [name, handler] : buttons) {
-                if (line.substr(6) != name)
-                    continue;
+                if (line.substr(6) != name) continue;
                 const auto before = bitsOf(scene);
                 try {
                     handler(scene, panel);

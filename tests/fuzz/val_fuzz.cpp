@@ -17,14 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         value = rotasi::Val(text);
     } catch (const rotasi::Failure& failure) {
-        if (failure.kind() != rotasi::FailureKind::Overflow)
-            std::abort();
+        if (failure.kind() != rotasi::FailureKind::Overflow) std::abort();
         return 0;
     }
-    if (!std::isfinite(value))
-        std::abort();
-    if (rotasi::Val(rotasi::numberText(value)) != value)
-        std::abort();
+    if (!std::isfinite(value)) std::abort();
+    if (rotasi::Val(rotasi::numberText(value)) != value) std::abort();
     const float single = static_cast<float>(value);
     if (std::isfinite(single)
         && static_cast<float>(rotasi::Val(rotasi::numberText(single))) != single)
