@@ -1,7 +1,8 @@
 // Startup benchmark: the time from process start to the first painted frame of the
-// Rotasi window, against a bare Qt window of the same size built the same way, over
-// repeated runs taken in turns. Prints the medians, their ratio and each one's peak
-// resident memory. Runs on whatever platform QT_QPA_PLATFORM or DISPLAY selects.
+// Rotasi window, against a bare Qt window of the same size built the same way (and the
+// same window showing one line of text), over repeated runs taken in turns. Prints the medians,
+// their ratio and each one's peak resident memory. Runs on whatever platform QT_QPA_PLATFORM or
+// DISPLAY selects.
 //   build/bench/rotasi-startup-bench [runs]
 
 #include <QCoreApplication>
@@ -53,13 +54,16 @@ int main(int argc, char* argv[])
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const QString probe = QCoreApplication::applicationDirPath() + "/rotasi-startup-probe";
 
-    launch(probe, {}); // warm the file cache for both
+    launch(probe, {}); // warm the file cache for all
     launch(probe, { "--bare" });
+    launch(probe, { "--text" });
     std::vector<Run> rotasi;
     std::vector<Run> bare;
+    std::vector<Run> text;
     for (int i = 0; i < runs; ++i) {
         rotasi.push_back(launch(probe, {}));
         bare.push_back(launch(probe, { "--bare" }));
+        text.push_back(launch(probe, { "--text" }));
     }
 
     const double rotasiMs = median(rotasi, &Run::milliseconds);
@@ -74,5 +78,10 @@ int main(int argc, char* argv[])
         bareMs, rotasiMs / bareMs);
     std::printf("peak resident memory: Rotasi %.0f KiB, bare window %.0f KiB, ratio %.3f\n",
         rotasiKiB, bareKiB, rotasiKiB / bareKiB);
+    const double textMs = median(text, &Run::milliseconds);
+    const double textKiB = median(text, &Run::peakKiB);
+    std::printf("a bare window with one line of text: %.1f ms, %.0f KiB; Rotasi against it: "
+                "time ratio %.3f, memory ratio %.3f\n",
+        textMs, textKiB, rotasiMs / textMs, rotasiKiB / textKiB);
     return 0;
 }

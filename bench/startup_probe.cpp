@@ -1,10 +1,13 @@
-// Opens one window, Rotasi or a bare one of the same size, and prints a line once its
-// first frame is painted: "painted <peak resident KiB>". Started by rotasi-startup-bench.
+// Opens one window and prints a line once its first frame is painted: "painted <peak
+// resident KiB>". The window is Rotasi, or with --bare an empty window of the same size,
+// or with --text the same empty window showing one line of text (a floor for any window
+// that shows text, which must first load the fonts). Started by rotasi-startup-bench.
 
 #include "process_memory.h"
 #include "ui/rotasi.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -41,11 +44,13 @@ private:
 int main(int argc, char* argv[])
 {
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+    const bool text = argc > 1 && std::strcmp(argv[1], "--text") == 0;
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
-    if (bare) {
+    if (bare || text) {
         window = std::make_unique<QWidget>();
         window->resize(735, 428);
+        if (text) (new QLabel(QStringLiteral("Translasi"), window.get()))->move(656, 16);
     } else {
         window = std::make_unique<rotasi::Rotasi>();
     }
