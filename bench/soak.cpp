@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 using namespace rotasi;
