@@ -43,6 +43,7 @@ private slots:
     void framePaintsAxesAndTriangle();
     void framePaintsAxesAndTriangleAtDoubleScale();
     void triangleStacking();
+    void screenShowsOnlyTheNewTriangle();
     void hugeAndOddSegmentsDraw();
     void resetAfterEditedScene();
     void readoutOverPicture_data();
@@ -335,6 +336,28 @@ void WindowTest::hugeAndOddSegmentsDraw()
     click("cmd_translasi");
     QCOMPARE(window_->scene().line(3).x1, 0.0f);
     QVERIFY(isGreen(frame().pixelColor(0, 130)));
+}
+
+void WindowTest::screenShowsOnlyTheNewTriangle()
+{
+    // What reached the screen, not a fresh rendering: a click repaints only where the
+    // triangle was and where it is, and both must come out right.
+    const auto onScreen = [this] {
+        QCoreApplication::processEvents();
+        return window_->screen()->grabWindow(window_->winId()).toImage();
+    };
+    QImage screen = onScreen();
+    if (screen.isNull() || screen.size() != QSize(735, 428))
+        QSKIP("this platform cannot grab what is on screen");
+    QVERIFY(isGreen(screen.pixelColor(296, 130)));
+    type("trx", "-20");
+    type("try", "5");
+    click("cmd_translasi");
+    screen = onScreen();
+    QVERIFY(!isGreen(screen.pixelColor(296, 130))); // the old vertical leg is gone
+    QVERIFY(!isGreen(screen.pixelColor(332, 132))); // and the old hypotenuse
+    QVERIFY(isGreen(screen.pixelColor(163, 100))); // the new vertical leg, from 2440 twips
+    QVERIFY(isRed(screen.pixelColor(240, 100))); // the Y axis beside it still shows
 }
 
 void WindowTest::resetAfterEditedScene()

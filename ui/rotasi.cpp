@@ -232,7 +232,8 @@ bool Rotasi::runHandler(const QString& operation, const std::function<void()>& h
 
 void Rotasi::changeTriangle(const QString& operation, const std::function<void()>& handler)
 {
-    if (runHandler(operation, handler)) sceneView_->update();
+    const Scene::Triangle before = scene_.triangle();
+    if (runHandler(operation, handler)) sceneView_->triangleMoved(before);
 }
 
 void Rotasi::mouseMoveEvent(QMouseEvent* event)

@@ -10,11 +10,6 @@ namespace rotasi {
 
 namespace {
 
-const QStringList kTextBoxes { "trx", "try", "sx", "sy", "txt_sudut", "txt_shx", "txt_shy" };
-const QStringList kCommandButtons { "cmd_translasi", "cmd_reset", "cmd_skala", "cmd_refleksi",
-    "cmd_rotasi", "cmd_shear" };
-const QStringList kOptions { "Option1", "Option2" };
-
 std::optional<int> pixelsOfTwips(const QString& twips)
 {
     bool ok = false;
