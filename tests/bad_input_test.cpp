@@ -5,6 +5,7 @@
 #include "runtime/failure.h"
 #include "runtime/number_text.h"
 #include "scene/scene.h"
+#include "scene_checks.h"
 #include "transforms/panel_values.h"
 #include "transforms/rotation.h"
 #include "transforms/scaling.h"
@@ -14,7 +15,6 @@
 
 #include <QLineEdit>
 #include <QtTest/QtTest>
-#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -27,35 +27,20 @@ struct BoxRow {
     Box field;
     const char* button;
     void (*handler)(Scene&, const PanelView&);
+    const char* neutral; // a value that leaves the triangle where it is
 };
 
-// Every box with the button that reads it. The other boxes hold values that leave the
-// triangle where it is, so the pasted text alone decides the result.
+// Every box with the button that reads it. The other boxes hold their neutral values, so
+// the pasted text alone decides the result.
 const BoxRow kBoxes[] = {
-    { "trx", Box::trx, "cmd_translasi", translate },
-    { "try", Box::try_, "cmd_translasi", translate },
-    { "sx", Box::sx, "cmd_skala", scale },
-    { "sy", Box::sy, "cmd_skala", scale },
-    { "txt_sudut", Box::txt_sudut, "cmd_rotasi", rotate },
-    { "txt_shx", Box::txt_shx, "cmd_shear", shear },
-    { "txt_shy", Box::txt_shy, "cmd_shear", shear },
+    { "trx", Box::trx, "cmd_translasi", translate, "0" },
+    { "try", Box::try_, "cmd_translasi", translate, "0" },
+    { "sx", Box::sx, "cmd_skala", scale, "1" },
+    { "sy", Box::sy, "cmd_skala", scale, "1" },
+    { "txt_sudut", Box::txt_sudut, "cmd_rotasi", rotate, "0" },
+    { "txt_shx", Box::txt_shx, "cmd_shear", shear, "0" },
+    { "txt_shy", Box::txt_shy, "cmd_shear", shear, "0" },
 };
-
-const std::pair<const char*, const char*> kNeutral[] = { { "trx", "0" }, { "try", "0" },
-    { "sx", "1" }, { "sy", "1" }, { "txt_sudut", "0" }, { "txt_shx", "0" }, { "txt_shy", "0" } };
-
-std::array<float, 12> triangleOf(const Scene& scene)
-{
-    std::array<float, 12> values {};
-    for (int edge = 0; edge < 3; ++edge) {
-        const Line& line = scene.line(edge + 3);
-        values[edge * 4 + 0] = line.x1;
-        values[edge * 4 + 1] = line.y1;
-        values[edge * 4 + 2] = line.x2;
-        values[edge * 4 + 3] = line.y2;
-    }
-    return values;
-}
 
 } // namespace
 
@@ -129,20 +114,20 @@ void BadInputTest::pastedText()
 
     WindowDriver driver(*window_);
     PanelValues expectedPanel;
-    for (const auto& [name, value] : kNeutral)
-        window_->findChild<QLineEdit*>(QString::fromLatin1(name))
-            ->setText(QString::fromLatin1(value));
+    for (const BoxRow& other : kBoxes) {
+        window_->findChild<QLineEdit*>(QString::fromLatin1(other.box))
+            ->setText(QString::fromLatin1(other.neutral));
+        expectedPanel.setText(other.field, other.neutral);
+    }
     const BoxRow& row = *std::find_if(std::begin(kBoxes), std::end(kBoxes),
         [&](const BoxRow& candidate) { return box == QLatin1String(candidate.box); });
-    for (std::size_t i = 0; i < std::size(kNeutral); ++i) // both tables list the boxes in one order
-        expectedPanel.setText(kBoxes[i].field, kNeutral[i].second);
 
     // A scene off whole twips and away from the axes, so every transformation shows.
     driver.click(QStringLiteral("cmd_reset"));
     window_->findChild<QLineEdit*>(QStringLiteral("trx"))->setText(QStringLiteral("0.37"));
     driver.click(QStringLiteral("cmd_translasi"));
     window_->findChild<QLineEdit*>(QStringLiteral("trx"))->setText(QStringLiteral("0"));
-    const std::array<float, 12> before = triangleOf(window_->scene());
+    const auto before = bitsOf(window_->scene());
 
     failure_.reset();
     driver.paste(box, text);
@@ -151,7 +136,7 @@ void BadInputTest::pastedText()
 
     if (!number) {
         QCOMPARE(failure_, std::optional(FailureKind::Overflow));
-        QCOMPARE(triangleOf(window_->scene()), before);
+        QCOMPARE(bitsOf(window_->scene()), before);
         return;
     }
     QVERIFY(!failure_.has_value());
@@ -161,9 +146,8 @@ void BadInputTest::pastedText()
     translate(expected, moved);
     expectedPanel.setText(row.field, numberText(*number));
     row.handler(expected, expectedPanel);
-    QCOMPARE(triangleOf(window_->scene()), triangleOf(expected));
-    for (float value : triangleOf(window_->scene()))
-        QVERIFY(std::isfinite(value));
+    QCOMPARE(bitsOf(window_->scene()), bitsOf(expected));
+    QVERIFY(triangleFinite(window_->scene()));
 }
 
 QTEST_MAIN(BadInputTest)

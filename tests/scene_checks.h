@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 // The twenty endpoint values of a scene, bit for bit, so that a changed sign of zero or a
@@ -29,4 +30,15 @@ inline bool vertexCopiesTogether(const rotasi::Scene& scene)
     const rotasi::Line& l5 = scene.line(5);
     return l3.x1 == l4.x1 && l3.y1 == l4.y1 && l3.x2 == l5.x1 && l3.y2 == l5.y1 && l4.x2 == l5.x2
         && l4.y2 == l5.y2;
+}
+
+// No triangle endpoint is infinite or not a number.
+inline bool triangleFinite(const rotasi::Scene& scene)
+{
+    for (const rotasi::Line& edge : scene.triangle()) {
+        if (!std::isfinite(edge.x1) || !std::isfinite(edge.y1) || !std::isfinite(edge.x2)
+            || !std::isfinite(edge.y2))
+            return false;
+    }
+    return true;
 }

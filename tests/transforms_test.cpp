@@ -310,11 +310,7 @@ TEST(HugeEndpoints, LaterClicksStayFiniteAndTogether)
         } catch (const Failure&) {
             EXPECT_EQ(bitsOf(scene), before);
         }
-        for (int number = 3; number <= 5; ++number) {
-            const Line& line = scene.line(number);
-            EXPECT_TRUE(std::isfinite(line.x1) && std::isfinite(line.y1) && std::isfinite(line.x2)
-                && std::isfinite(line.y2));
-        }
+        EXPECT_TRUE(triangleFinite(scene));
         EXPECT_TRUE(vertexCopiesTogether(scene));
     }
     const auto mirrored = bitsOf(scene);

@@ -35,11 +35,7 @@ void checkScene(const Scene& scene, const std::array<std::uint32_t, 20>& designA
     const auto bits = bitsOf(scene);
     for (std::size_t i = 0; i < 8; ++i)
         check(bits[i] == designAxes[i]);
-    for (int number = 3; number <= 5; ++number) {
-        const Line& line = scene.line(number);
-        check(std::isfinite(line.x1) && std::isfinite(line.y1) && std::isfinite(line.x2)
-            && std::isfinite(line.y2));
-    }
+    check(triangleFinite(scene));
     check(vertexCopiesTogether(scene));
 }
 
