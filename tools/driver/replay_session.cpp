@@ -18,6 +18,16 @@ std::optional<int> pixelsOfTwips(const QString& twips)
     return value / kTwipsPerPixel;
 }
 
+// A pointer stands on whole pixels: a point between two is a mistake in the script,
+// not something to round away.
+std::optional<int> wholePixelsOfTwips(const QString& twips)
+{
+    bool ok = false;
+    const int value = twips.toInt(&ok);
+    if (!ok || value % kTwipsPerPixel != 0) return std::nullopt;
+    return value / kTwipsPerPixel;
+}
+
 } // namespace
 
 ReplaySession::ReplaySession(Rotasi& window, std::ostream& out)
@@ -89,9 +99,13 @@ std::optional<QString> ReplaySession::key(const QString& name)
 
 std::optional<QString> ReplaySession::move(const QString& x, const QString& y)
 {
-    const auto px = pixelsOfTwips(x);
-    const auto py = pixelsOfTwips(y);
-    if (!px || !py) return QStringLiteral("move needs two whole numbers of twips");
+    const auto px = wholePixelsOfTwips(x);
+    const auto py = wholePixelsOfTwips(y);
+    if (!px || !py)
+        return QStringLiteral("move needs two whole numbers of twips, each a multiple of %1 "
+                              "(one pixel): %2 %3")
+            .arg(kTwipsPerPixel)
+            .arg(x, y);
     driver_.move(QPoint(*px, *py));
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QTextBoundaryFinder>
 #include <QtTest/QTest>
 
 namespace rotasi {
@@ -56,7 +57,19 @@ void WindowDriver::type(const QString& box, const QString& text)
 {
     QWidget* edit = control(box);
     clearBox(edit);
-    QTest::keyClicks(edit, text);
+    // One key press per user-perceived character, as a keyboard or an input method
+    // delivers it: printable ASCII through its own key, anything else (other scripts'
+    // digits, accented letters, direction marks, surrogate pairs) as the key event's text.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end = graphemes.toNextBoundary(); end >= 0;
+         start = end, end = graphemes.toNextBoundary()) {
+        const QString character = text.mid(start, end - start);
+        const char16_t first = character.front().unicode();
+        if (character.size() == 1 && first >= u' ' && first <= u'~')
+            QTest::keyClick(edit, static_cast<char>(first));
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, character, Qt::NoModifier);
+    }
 }
 
 void WindowDriver::paste(const QString& box, const QString& text)

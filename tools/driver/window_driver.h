@@ -15,7 +15,8 @@ class WindowDriver {
 public:
     explicit WindowDriver(Rotasi& window);
 
-    // Clicks into the text box and replaces its content by typing, key by key.
+    // Clicks into the text box and replaces its content by typing, key by key; any text,
+    // in any script.
     void type(const QString& box, const QString& text);
     // Clicks into the text box and replaces its content with text from the clipboard.
     void paste(const QString& box, const QString& text);
