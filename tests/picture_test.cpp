@@ -1,6 +1,7 @@
 // The background is graph paper a student can count on: at the size the window shows it,
 // its lines fall on the origin plus whole squares of 120 twips and nowhere else, every
-// fifth line (600 twips) is bolder and every tenth (1200 twips) boldest.
+// fifth line (600 twips) is bolder and every tenth (1200 twips) boldest. The window's
+// icon is there at every size a desktop asks for.
 
 #include "ui/rotasi.h"
 #include "ui/twips.h"
@@ -114,6 +115,7 @@ private slots:
     void storedAsDesigned();
     void gridLinesCountFromTheOrigin_data();
     void gridLinesCountFromTheOrigin();
+    void iconAtEverySize();
 };
 
 void PictureTest::storedAsDesigned()
@@ -174,6 +176,15 @@ void PictureTest::gridLinesCountFromTheOrigin()
     QVERIFY2(darkest[2] >= kDarkestLine, qPrintable(QString::number(darkest[2])));
     const int paper = *std::max_element(profile.begin(), profile.end());
     QVERIFY2(paper >= kPaper, qPrintable(QString::number(paper)));
+}
+
+void PictureTest::iconAtEverySize()
+{
+    for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {
+        const QImage icon(QStringLiteral(":/icons/rotasi-%1.png").arg(size));
+        QCOMPARE(icon.size(), QSize(size, size));
+        QVERIFY(icon.hasAlphaChannel());
+    }
 }
 
 QTEST_MAIN(PictureTest)
