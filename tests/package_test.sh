@@ -76,8 +76,10 @@ if have lintian; then
     echo "lintian --pedantic: no tags"
 fi
 
-# Unpacked into a throwaway root, the program starts and keeps running until stopped.
+# Unpacked into a throwaway root: the program carries no run path of its own, and it
+# starts and keeps running until stopped.
 dpkg-deb -x "$deb" "$scratch/root"
+! readelf -d "$scratch/root/usr/bin/rotasi" | grep -E 'RPATH|RUNPATH' || fail "the program has a run path"
 set +e
 QT_QPA_PLATFORM=offscreen timeout 3 "$scratch/root/usr/bin/rotasi"
 status=$?
