@@ -1,6 +1,6 @@
 #include "case_name.h"
-#include "scene/caption.h"
 #include "runtime/number_text.h"
+#include "scene/caption.h"
 #include "scene/scene.h"
 
 #include <gtest/gtest.h>
@@ -93,8 +93,8 @@ TEST(TriangleVertices, CountedAsTheReadOutCounts)
     const Line line3 { 3600.25f, 2760, 1e9f + 7, -0.0f, { 0, 192, 0 }, 2 };
     const Line line4 { 3600.25f, 2760, -3e38f, 2760.5f, { 0, 192, 0 }, 2 };
     scene.setTriangle({ line3, line4, line4 });
-    const std::pair<float, float> ends[] = { { line3.x1, line3.y1 }, { line3.x2, line3.y2 },
-        { line4.x2, line4.y2 } };
+    const std::pair<float, float> ends[]
+        = { { line3.x1, line3.y1 }, { line3.x2, line3.y2 }, { line4.x2, line4.y2 } };
     const auto vertices = triangleVertices(scene);
     for (int i = 0; i < 3; ++i) {
         const std::string readOut = pointerCaption(scene, ends[i].first, ends[i].second);

@@ -272,9 +272,8 @@ Scene::Triangle farLastEdge(float x, float y)
 }
 
 INSTANTIATE_TEST_SUITE_P(Transformations, FailingClick,
-    testing::Values(
-        FailingCase { "TranslationBeyondSingleRange", {}, translasi("4e36", ""),
-            FailureKind::Overflow, "trx" },
+    testing::Values(FailingCase { "TranslationBeyondSingleRange", {}, translasi("4e36", ""),
+                        FailureKind::Overflow, "trx" },
         FailingCase { "TranslationYBeyondSingleRange", {}, translasi("", "4e36"),
             FailureKind::Overflow, "try" },
         FailingCase { "TranslationAmountBeyondDouble", {}, translasi("", "1e999"),
@@ -287,12 +286,11 @@ INSTANTIATE_TEST_SUITE_P(Transformations, FailingClick,
         FailingCase { "ScalingSecondFactor", {}, skala("2", "1e38"), FailureKind::Overflow, "sy" },
         FailingCase {
             "ScalingFactorBeyondDouble", {}, skala("1", "1e999"), FailureKind::Overflow, "sy" },
-        FailingCase { "ScalingProductBeyondDouble", {}, skala("1e307", "1"), FailureKind::Overflow,
-            "sx" },
-        FailingCase { "RotationAngleBeyondDouble", {}, rotasi("1e999"), FailureKind::Overflow,
-            "txt_sudut" },
         FailingCase {
-            "ShearFirstResult", {}, geser("3e35", ""), FailureKind::Overflow, "txt_shx" },
+            "ScalingProductBeyondDouble", {}, skala("1e307", "1"), FailureKind::Overflow, "sx" },
+        FailingCase {
+            "RotationAngleBeyondDouble", {}, rotasi("1e999"), FailureKind::Overflow, "txt_sudut" },
+        FailingCase { "ShearFirstResult", {}, geser("3e35", ""), FailureKind::Overflow, "txt_shx" },
         FailingCase {
             "ShearSecondResult", {}, geser("", "3e35"), FailureKind::Overflow, "txt_shy" },
         FailingCase {
@@ -303,8 +301,8 @@ INSTANTIATE_TEST_SUITE_P(Transformations, FailingClick,
             "trx", farLastEdge(3e38f, 1440) },
         FailingCase { "ScalingLastEdgeOnly", {}, skala("2", "1"), FailureKind::Overflow, "sx",
             farLastEdge(2e38f, 1440) },
-        FailingCase { "RotationLastEdgeOnly", {}, rotasi("45"), FailureKind::Overflow,
-            "txt_sudut", farLastEdge(3e38f, -3e38f) },
+        FailingCase { "RotationLastEdgeOnly", {}, rotasi("45"), FailureKind::Overflow, "txt_sudut",
+            farLastEdge(3e38f, -3e38f) },
         FailingCase { "ShearLastEdgeOnly", {}, geser("2", ""), FailureKind::Overflow, "txt_shx",
             farLastEdge(2e38f, -2e38f) },
         FailingCase { "ReflectionLastEdgeOnly", {}, refleksi(Option::Option2),
