@@ -660,6 +660,7 @@ void WindowTest::triangleIsReadAsText()
 void WindowTest::windowNameFollowsCaption()
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window_.get());
+    QCOMPARE(accessible->role(), QAccessible::Window);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("2760,3600"));
     Listening listening;
     if (!listening.works()) QSKIP("this platform has no accessibility bridge to stand in for");

@@ -1,5 +1,6 @@
 #include "rotasi.h"
 
+#include "accessible_roles.h"
 #include "panel_texts.h"
 #include "picture_box.h"
 #include "picture_button.h"
@@ -56,6 +57,7 @@ float twipsOf(qreal pixels)
 Rotasi::Rotasi(QWidget* parent)
     : QWidget(parent)
 {
+    installAccessibleRoles();
     setObjectName(QStringLiteral("Rotasi"));
     setWindowTitle(QStringLiteral("form1"));
     resize(kClientSize);

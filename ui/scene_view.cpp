@@ -4,35 +4,15 @@
 #include "scene/caption.h"
 #include "twips.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QPainter>
 
 namespace rotasi {
 
-namespace {
-
-// The drawing is a picture to assistive technology, so a screen reader reads its name and
-// description rather than passing over it as a bare panel.
-QAccessibleInterface* accessibleDrawing(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("rotasi::SceneView") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
-} // namespace
-
 SceneView::SceneView(const Scene& scene, QWidget* parent)
     : QWidget(parent)
     , scene_(scene)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleDrawing);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QCoreApplication::translate("Triangle", "Triangle", "name"));
