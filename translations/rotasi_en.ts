@@ -9,9 +9,9 @@
         <translation>a number is too large</translation>
     </message>
     <message>
-        <source>the calculation has no valid result</source>
+        <source>a calculation has no valid result</source>
         <comment>invalid</comment>
-        <translation>the calculation has no valid result</translation>
+        <translation>a calculation has no valid result</translation>
     </message>
     <message>
         <source>a division by zero</source>

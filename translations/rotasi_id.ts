@@ -9,7 +9,7 @@
         <translation>ada bilangan yang terlalu besar</translation>
     </message>
     <message>
-        <source>the calculation has no valid result</source>
+        <source>a calculation has no valid result</source>
         <comment>invalid</comment>
         <translation>perhitungannya tidak menghasilkan nilai yang sah</translation>
     </message>

@@ -181,7 +181,7 @@ struct Cause {
 };
 constexpr Cause kCauses[] = {
     QT_TRANSLATE_NOOP3("Failure", "a number is too large", "overflow"),
-    QT_TRANSLATE_NOOP3("Failure", "the calculation has no valid result", "invalid"),
+    QT_TRANSLATE_NOOP3("Failure", "a calculation has no valid result", "invalid"),
     QT_TRANSLATE_NOOP3("Failure", "a division by zero", "division-by-zero"),
 };
 
