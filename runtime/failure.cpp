@@ -1,11 +1,19 @@
 #include "failure.h"
 
+#include <utility>
+
 namespace rotasi {
 
-Failure::Failure(FailureKind kind, const std::string& message)
+Failure::Failure(FailureKind kind, const std::string& message, std::string box)
     : std::runtime_error(message)
     , kind_(kind)
+    , box_(std::move(box))
 {
+}
+
+Failure Failure::blaming(std::string box) const
+{
+    return Failure(kind_, what(), std::move(box));
 }
 
 const char* kindName(FailureKind kind) noexcept

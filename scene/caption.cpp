@@ -10,6 +10,17 @@ std::string startupCaption(const Scene& scene)
     return numberText(origin.y) + "," + numberText(origin.x);
 }
 
+std::array<Point, 3> triangleVertices(const Scene& scene)
+{
+    const auto cartesian = [&](float x, float y) {
+        return Point { scene.cartesianX(x), scene.cartesianY(y) };
+    };
+    const Line& line3 = scene.line(3);
+    const Line& line4 = scene.line(4);
+    return { cartesian(line3.x1, line3.y1), cartesian(line3.x2, line3.y2),
+        cartesian(line4.x2, line4.y2) };
+}
+
 std::string pointerCaption(const Scene& scene, float x, float y)
 {
     const float cx = scene.cartesianX(x);

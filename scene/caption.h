@@ -2,6 +2,7 @@
 
 #include "scene.h"
 
+#include <array>
 #include <string>
 
 namespace rotasi {
@@ -12,5 +13,10 @@ std::string startupCaption(const Scene& scene);
 // The read-out for the pointer at window point (x, y) in twips: the window
 // coordinates followed by the Cartesian ones.
 std::string pointerCaption(const Scene& scene, float x, float y);
+
+// The triangle's corners in Cartesian twips, counted as the read-out counts a pointer:
+// the top vertex (Line3 X1, Y1), the right-angle corner (Line3 X2, Y2) and the far corner
+// (Line4 X2, Y2). At start (840, 1320), (840, 240), (1920, 240).
+std::array<Point, 3> triangleVertices(const Scene& scene);
 
 } // namespace rotasi

@@ -57,13 +57,16 @@ private slots:
 private:
     std::unique_ptr<Rotasi> window_;
     std::optional<FailureKind> failure_;
+    QString failureBox_;
 };
 
 void BadInputTest::initTestCase()
 {
     window_ = std::make_unique<Rotasi>();
-    window_->setFailureReporter(
-        [this](const QString&, const Failure& failure) { failure_ = failure.kind(); });
+    window_->setFailureReporter([this](const QString&, const Failure& failure) {
+        failure_ = failure.kind();
+        failureBox_ = QString::fromStdString(failure.box());
+    });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -136,6 +139,7 @@ void BadInputTest::pastedText()
 
     if (!number) {
         QCOMPARE(failure_, std::optional(FailureKind::Overflow));
+        QCOMPARE(failureBox_, box); // the message names the box the text was pasted into
         QCOMPARE(bitsOf(window_->scene()), before);
         return;
     }

@@ -1,4 +1,5 @@
 #include "case_name.h"
+#include "runtime/number_text.h"
 #include "scene/caption.h"
 #include "scene/scene.h"
 
@@ -72,6 +73,37 @@ TEST(Scene, ResetPutsAnyTriangleBack)
 TEST(Caption, StartupShowsOriginYThenX)
 {
     EXPECT_EQ(startupCaption(Scene()), "2760,3600");
+}
+
+TEST(TriangleVertices, TopCornerAndFarCornerInCartesianTwips)
+{
+    const auto vertices = triangleVertices(Scene());
+    const float expected[3][2] = { { 840, 1320 }, { 840, 240 }, { 1920, 240 } };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(vertices[i].x, expected[i][0]) << i;
+        EXPECT_EQ(vertices[i].y, expected[i][1]) << i;
+    }
+}
+
+// Each vertex reads as the read-out would show the pointer resting on it, also where the
+// 32-bit subtraction rounds (far out, fractions, the axis itself).
+TEST(TriangleVertices, CountedAsTheReadOutCounts)
+{
+    Scene scene;
+    const Line line3 { 3600.25f, 2760, 1e9f + 7, -0.0f, { 0, 192, 0 }, 2 };
+    const Line line4 { 3600.25f, 2760, -3e38f, 2760.5f, { 0, 192, 0 }, 2 };
+    scene.setTriangle({ line3, line4, line4 });
+    const std::pair<float, float> ends[]
+        = { { line3.x1, line3.y1 }, { line3.x2, line3.y2 }, { line4.x2, line4.y2 } };
+    const auto vertices = triangleVertices(scene);
+    for (int i = 0; i < 3; ++i) {
+        const std::string readOut = pointerCaption(scene, ends[i].first, ends[i].second);
+        const std::string cartesian = numberText(vertices[i].x) + "," + numberText(vertices[i].y);
+        EXPECT_TRUE(readOut.ends_with("= " + cartesian)) << readOut << " vs " << cartesian;
+    }
+    EXPECT_EQ(vertices[0].x, 0.25f);
+    EXPECT_EQ(vertices[0].y, 0.0f);
+    EXPECT_EQ(vertices[2].y, -0.5f);
 }
 
 struct ReadoutCase {

@@ -231,6 +231,7 @@ struct FailingCase {
     std::vector<Click> before;
     Click failing;
     FailureKind kind;
+    const char* box; // the box the failure names, "" for none
     std::optional<Scene::Triangle> start = std::nullopt;
 };
 
@@ -255,6 +256,7 @@ TEST_P(FailingClick, ChangesNothing)
         FAIL() << "the click did not fail";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.kind(), c.kind);
+        EXPECT_EQ(failure.box(), c.box);
     }
     EXPECT_EQ(bitsOf(scene), bitsBefore);
 }
@@ -271,28 +273,50 @@ Scene::Triangle farLastEdge(float x, float y)
 
 INSTANTIATE_TEST_SUITE_P(Transformations, FailingClick,
     testing::Values(FailingCase { "TranslationBeyondSingleRange", {}, translasi("4e36", ""),
-                        FailureKind::Overflow },
+                        FailureKind::Overflow, "trx" },
+        FailingCase { "TranslationYBeyondSingleRange", {}, translasi("", "4e36"),
+            FailureKind::Overflow, "try" },
+        FailingCase { "TranslationAmountBeyondDouble", {}, translasi("", "1e999"),
+            FailureKind::Overflow, "try" },
+        FailingCase { "TranslationXAmountBeyondDouble", {}, translasi("1e999", "1"),
+            FailureKind::Overflow, "trx" },
+        FailingCase { "TranslationProductOverflows", {}, translasi("1e307", ""),
+            FailureKind::Overflow, "trx" },
+        FailingCase { "ScalingFirstResult", {}, skala("1e38", "1"), FailureKind::Overflow, "sx" },
+        FailingCase { "ScalingSecondFactor", {}, skala("2", "1e38"), FailureKind::Overflow, "sy" },
         FailingCase {
-            "TranslationAmountBeyondDouble", {}, translasi("", "1e999"), FailureKind::Overflow },
+            "ScalingFactorBeyondDouble", {}, skala("1", "1e999"), FailureKind::Overflow, "sy" },
         FailingCase {
-            "TranslationProductOverflows", {}, translasi("1e307", ""), FailureKind::Overflow },
-        FailingCase { "ScalingFirstResult", {}, skala("1e38", "1"), FailureKind::Overflow },
-        FailingCase { "ScalingSecondFactor", {}, skala("2", "1e38"), FailureKind::Overflow },
-        FailingCase { "RotationAngleBeyondDouble", {}, rotasi("1e999"), FailureKind::Overflow },
-        FailingCase { "ShearFirstResult", {}, geser("3e35", ""), FailureKind::Overflow },
+            "ScalingProductBeyondDouble", {}, skala("1e307", "1"), FailureKind::Overflow, "sx" },
+        FailingCase {
+            "RotationAngleBeyondDouble", {}, rotasi("1e999"), FailureKind::Overflow, "txt_sudut" },
+        FailingCase { "ShearFirstResult", {}, geser("3e35", ""), FailureKind::Overflow, "txt_shx" },
+        FailingCase {
+            "ShearSecondResult", {}, geser("", "3e35"), FailureKind::Overflow, "txt_shy" },
+        FailingCase {
+            "ShearFactorBeyondDouble", {}, geser("", "1e999"), FailureKind::Overflow, "txt_shy" },
         FailingCase { "ReflectionOfScaledTriangle", { skala("1", "2e35") },
-            refleksi(Option::Option1), FailureKind::Overflow },
+            refleksi(Option::Option1), FailureKind::Overflow, "" },
         FailingCase { "TranslationLastEdgeOnly", {}, translasi("1e36", ""), FailureKind::Overflow,
-            farLastEdge(3e38f, 1440) },
-        FailingCase { "ScalingLastEdgeOnly", {}, skala("2", "1"), FailureKind::Overflow,
+            "trx", farLastEdge(3e38f, 1440) },
+        FailingCase { "ScalingLastEdgeOnly", {}, skala("2", "1"), FailureKind::Overflow, "sx",
             farLastEdge(2e38f, 1440) },
-        FailingCase { "RotationLastEdgeOnly", {}, rotasi("45"), FailureKind::Overflow,
+        FailingCase { "RotationLastEdgeOnly", {}, rotasi("45"), FailureKind::Overflow, "txt_sudut",
             farLastEdge(3e38f, -3e38f) },
-        FailingCase { "ShearLastEdgeOnly", {}, geser("2", ""), FailureKind::Overflow,
+        FailingCase { "ShearLastEdgeOnly", {}, geser("2", ""), FailureKind::Overflow, "txt_shx",
             farLastEdge(2e38f, -2e38f) },
         FailingCase { "ReflectionLastEdgeOnly", {}, refleksi(Option::Option2),
-            FailureKind::Overflow, farLastEdge(-2e38f, 1440) }),
+            FailureKind::Overflow, "", farLastEdge(-2e38f, 1440) }),
     CaseName());
+
+TEST(BoxName, ObjectNamesOfTheWindow)
+{
+    const std::pair<Box, std::string> names[] = { { Box::trx, "trx" }, { Box::try_, "try" },
+        { Box::sx, "sx" }, { Box::sy, "sy" }, { Box::txt_sudut, "txt_sudut" },
+        { Box::txt_shx, "txt_shx" }, { Box::txt_shy, "txt_shy" } };
+    for (const auto& [box, name] : names)
+        EXPECT_EQ(boxName(box), name);
+}
 
 // Scaling can leave endpoints near the edge of the float range; every other handler must
 // treat them soundly: finite results, or a failure that changes nothing.

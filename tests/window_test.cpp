@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QtTest/QtTest>
 #include <memory>
 #include <optional>
@@ -23,8 +26,69 @@ const char* const kTextBoxes[] = { "trx", "try", "sx", "sy", "txt_sudut", "txt_s
 struct Recorded {
     QString operation;
     FailureKind kind;
+    QString box;
     QString message;
 };
+
+// What the window tells assistive technology, as a screen reader's bridge would hear it.
+struct Announcement {
+    QObject* object;
+    QAccessible::Event type;
+    QString text; // the name or description after the change
+};
+QList<Announcement> announcements;
+
+void recordAnnouncement(QAccessibleEvent* event)
+{
+    QAccessibleInterface* accessible = event->accessibleInterface();
+    QString text;
+    if (accessible && event->type() == QAccessible::NameChanged)
+        text = accessible->text(QAccessible::Name);
+    if (accessible && event->type() == QAccessible::DescriptionChanged)
+        text = accessible->text(QAccessible::Description);
+    announcements.append({ event->object(), event->type(), text });
+}
+
+// Stands in for a screen reader's bridge: while it lives, accessibility is on and every
+// event the window sends is recorded.
+class Listening {
+public:
+    Listening()
+        : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility())
+        , previous_(QAccessible::installUpdateHandler(recordAnnouncement))
+    {
+        announcements.clear();
+        if (platform_) platform_->setActive(true);
+    }
+    ~Listening()
+    {
+        if (platform_) platform_->setActive(false);
+        QAccessible::installUpdateHandler(previous_);
+    }
+    bool works() const { return QAccessible::isActive(); }
+
+private:
+    QPlatformAccessibility* platform_;
+    QAccessible::UpdateHandler previous_;
+};
+
+QList<Announcement> announced(QObject* object, QAccessible::Event type)
+{
+    QList<Announcement> found;
+    for (const Announcement& announcement : announcements) {
+        if (announcement.object == object && announcement.type == type) found << announcement;
+    }
+    return found;
+}
+
+// Every accessible below root, root included.
+void collectAccessibles(QAccessibleInterface* root, QList<QAccessibleInterface*>& all)
+{
+    all << root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* child = root->child(i)) collectAccessibles(child, all);
+    }
+}
 
 } // namespace
 
@@ -56,6 +120,12 @@ private slots:
     void textBoxesHaveNoLengthLimit();
     void decimalPointWhateverTheLocale();
     void everyControlIsDescribed();
+    void everyAccessibleIsNamed();
+    void triangleIsReadAsText();
+    void windowNameFollowsCaption();
+    void failureNamesTheBoxByItsPlaceholder();
+    void placeholdersChangeNoValue();
+    void focusFrameShowsFromTheStart();
 
 private:
     template <typename T> T* control(const char* name) const
@@ -78,8 +148,8 @@ void WindowTest::init()
     window_ = std::make_unique<Rotasi>();
     failure_.reset();
     window_->setFailureReporter([this](const QString& operation, const Failure& failure) {
-        failure_
-            = Recorded { operation, failure.kind(), Rotasi::failureMessage(operation, failure) };
+        failure_ = Recorded { operation, failure.kind(), QString::fromStdString(failure.box()),
+            Rotasi::failureMessage(operation, failure) };
     });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -515,17 +585,148 @@ void WindowTest::decimalPointWhateverTheLocale()
 
 void WindowTest::everyControlIsDescribed()
 {
-    QVERIFY(!window_->accessibleName().isEmpty());
+    QVERIFY(!window_->accessibleDescription().isEmpty());
     for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->objectName() == QLatin1String("scene"))
-            continue; // the segment layer takes no input and is described by Image1
-        QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
-        QVERIFY2(!child->accessibleDescription().isEmpty(), qPrintable(child->objectName()));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(child);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(child->objectName()));
+        QVERIFY2(
+            !accessible->text(QAccessible::Description).isEmpty(), qPrintable(child->objectName()));
+        // Everything a person operates or reads explains itself when the pointer rests on it;
+        // the drawing does not, or the tip would hide the triangle while the pointer moves.
+        if (child->objectName() != QLatin1String("Image1")
+            && child->objectName() != QLatin1String("scene"))
+            QVERIFY2(!child->toolTip().isEmpty(), qPrintable(child->objectName()));
     }
+    for (const char* name : kTextBoxes)
+        QVERIFY2(!control<QLineEdit>(name)->placeholderText().isEmpty(), name);
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(control<QWidget>("trx"));
-    QVERIFY(box);
-    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Translasi x"));
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Translation x"));
     QVERIFY(box->text(QAccessible::Description).contains(QStringLiteral("right")));
+    // A button is read by its caption, the credit line by its visible text.
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<QWidget>("cmd_skala"))
+                 ->text(QAccessible::Name),
+        QStringLiteral("Skala"));
+    auto* label = control<QLabel>("Label1");
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->text());
+}
+
+void WindowTest::everyAccessibleIsNamed()
+{
+    QList<QAccessibleInterface*> all;
+    collectAccessibles(QAccessible::queryAccessibleInterface(window_.get()), all);
+    QVERIFY(all.size() >= 19); // the window, its 17 controls and the drawing
+    for (QAccessibleInterface* accessible : all) {
+        const QObject* object = accessible->object();
+        const QString what = object ? object->objectName() : QStringLiteral("(no object)");
+        QVERIFY2(!accessible->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what));
+    }
+}
+
+void WindowTest::triangleIsReadAsText()
+{
+    QWidget* drawing = control<QWidget>("scene");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(drawing);
+    QCOMPARE(accessible->role(), QAccessible::Graphic);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Triangle"));
+    const QString atStart = QStringLiteral("(840, 1320), (840, 240), (1920, 240)");
+    QCOMPARE(accessible->text(QAccessible::Description), atStart);
+
+    Listening listening;
+    if (!listening.works()) QSKIP("this platform has no accessibility bridge to stand in for");
+    type("trx", "2.5");
+    type("try", "-1");
+    click("cmd_translasi");
+    const QString moved = QStringLiteral("(1090, 1220), (1090, 140), (2170, 140)");
+    QCOMPARE(accessible->text(QAccessible::Description), moved);
+    QList<Announcement> changes = announced(drawing, QAccessible::DescriptionChanged);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0].text, moved);
+
+    // A failing click changes nothing and says nothing; a turn is heard again.
+    announcements.clear();
+    type("sx", "1e38");
+    click("cmd_skala");
+    QVERIFY(failure_.has_value());
+    QVERIFY(announced(drawing, QAccessible::DescriptionChanged).isEmpty());
+    type("txt_sudut", "90");
+    click("cmd_rotasi");
+    changes = announced(drawing, QAccessible::DescriptionChanged);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0].text, QStringLiteral("(-1220, 1090), (-140, 1090), (-140, 2170)"));
+    click("cmd_reset");
+    QCOMPARE(announced(drawing, QAccessible::DescriptionChanged).last().text, atStart);
+}
+
+void WindowTest::windowNameFollowsCaption()
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window_.get());
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("2760,3600"));
+    Listening listening;
+    if (!listening.works()) QSKIP("this platform has no accessibility bridge to stand in for");
+    moveTo(300, 100);
+    const QString readOut
+        = QStringLiteral("KoordinaT Form = 4500,1500 ------ Koordinat Kartesius = 900,1260");
+    QCOMPARE(accessible->text(QAccessible::Name), readOut);
+    const QList<Announcement> changes = announced(window_.get(), QAccessible::NameChanged);
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(changes.last().text, readOut);
+}
+
+void WindowTest::failureNamesTheBoxByItsPlaceholder()
+{
+    type("sx", "2");
+    type("sy", "1e38");
+    click("cmd_skala");
+    QVERIFY(failure_.has_value());
+    QCOMPARE(failure_->box, QStringLiteral("sy"));
+    QCOMPARE(failure_->message,
+        QStringLiteral("Skala could not be done with the number in box \u201cy\u201d: a number is "
+                       "too large. The triangle was not changed."));
+    QCOMPARE(
+        Rotasi::failureTitle(QStringLiteral("Skala")), QStringLiteral("Skala could not be done"));
+
+    // Reflection reads no box: the message names none.
+    failure_.reset();
+    click("cmd_reset");
+    type("sx", "1");
+    type("sy", "2e35");
+    click("cmd_skala");
+    click("Option1");
+    click("cmd_refleksi");
+    QVERIFY(failure_.has_value());
+    QVERIFY(failure_->box.isEmpty());
+    QCOMPARE(failure_->message,
+        QStringLiteral("Refleksi could not be done: a number is too large. The triangle was not "
+                       "changed."));
+}
+
+void WindowTest::placeholdersChangeNoValue()
+{
+    // Empty boxes read as 0 whatever their placeholder says.
+    for (const char* name : kTextBoxes)
+        QVERIFY2(control<QLineEdit>(name)->text().isEmpty(), name);
+    click("cmd_translasi");
+    expectDesignTriangle(window_->scene());
+    click("cmd_skala");
+    QCOMPARE(window_->scene().line(3).x1, 3600.0f);
+    QCOMPARE(window_->scene().line(3).y1, 2760.0f);
+}
+
+void WindowTest::focusFrameShowsFromTheStart()
+{
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QWidget* button = control<QWidget>("cmd_translasi");
+    QCOMPARE(QApplication::focusWidget(), button);
+    const QImage atStart = button->grab().toImage();
+    QTest::keyClick(button, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("trx"));
+    const QImage unfocused = button->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), button);
+    const QImage afterTab = button->grab().toImage();
+    QCOMPARE(atStart, afterTab);
+    QVERIFY(atStart != unfocused); // the frame is there to see
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,7 +1,7 @@
 #include "rotation.h"
 
+#include "blame.h"
 #include "runtime/arithmetic.h"
-#include "runtime/val.h"
 
 #include <cmath>
 #include <numbers>
@@ -28,9 +28,7 @@ void turnEndpoint(const Scene& scene, Turn turn, float& x, float& y)
     y = toSingle(Round(checkedSub(origin.y, turnedY)));
 }
 
-} // namespace
-
-void rotate(Scene& scene, const PanelView& panel)
+Scene::Triangle turned(const Scene& scene, const PanelView& panel)
 {
     const double degrees = Val(panel.text(Box::txt_sudut));
     const double radians = checkedMul(degrees, kRadiansPerDegree);
@@ -41,7 +39,15 @@ void rotate(Scene& scene, const PanelView& panel)
         turnEndpoint(scene, turn, edge.x1, edge.y1);
         turnEndpoint(scene, turn, edge.x2, edge.y2);
     }
-    scene.setTriangle(edges);
+    return edges;
+}
+
+} // namespace
+
+void rotate(Scene& scene, const PanelView& panel)
+{
+    // Every step depends on the angle, the one number this row reads.
+    scene.setTriangle(blamingBox(Box::txt_sudut, [&] { return turned(scene, panel); }));
 }
 
 } // namespace rotasi

@@ -1,7 +1,7 @@
 #include "scaling.h"
 
+#include "blame.h"
 #include "runtime/arithmetic.h"
-#include "runtime/val.h"
 
 namespace rotasi {
 
@@ -11,10 +11,14 @@ void scaleEndpoint(const Scene& scene, const PanelView& panel, float& x, float& 
 {
     const float cx = scene.cartesianX(x);
     const float cy = scene.cartesianY(y);
-    const double fx = Val(panel.text(Box::sx));
-    const float newX = toSingle(checkedAdd(checkedMul(cx, fx), scene.origin().x));
-    const double fy = Val(panel.text(Box::sy));
-    const float newY = toSingle(checkedSub(scene.origin().y, checkedMul(cy, fy)));
+    const float newX = blamingBox(Box::sx, [&] {
+        const double fx = Val(panel.text(Box::sx));
+        return toSingle(checkedAdd(checkedMul(cx, fx), scene.origin().x));
+    });
+    const float newY = blamingBox(Box::sy, [&] {
+        const double fy = Val(panel.text(Box::sy));
+        return toSingle(checkedSub(scene.origin().y, checkedMul(cy, fy)));
+    });
     x = newX;
     y = newY;
 }

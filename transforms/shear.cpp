@@ -1,7 +1,7 @@
 #include "shear.h"
 
+#include "blame.h"
 #include "runtime/arithmetic.h"
-#include "runtime/val.h"
 
 namespace rotasi {
 
@@ -11,13 +11,17 @@ namespace {
 void shearEndpoint(
     const Scene& scene, const PanelView& panel, float cx, float cy, float& x, float& y)
 {
-    const double shx = Val(panel.text(Box::txt_shx));
-    const double shy = Val(panel.text(Box::txt_shy));
-    const double shearedX = checkedAdd(cx, checkedMul(shx, cy));
-    const double shearedY = checkedAdd(checkedMul(shy, cx), cy);
     const Point origin = scene.origin();
-    x = toSingle(Round(checkedAdd(origin.x, shearedX)));
-    y = toSingle(Round(checkedSub(origin.y, shearedY)));
+    const float newX = blamingBox(Box::txt_shx, [&] {
+        const double shx = Val(panel.text(Box::txt_shx));
+        return toSingle(Round(checkedAdd(origin.x, checkedAdd(cx, checkedMul(shx, cy)))));
+    });
+    const float newY = blamingBox(Box::txt_shy, [&] {
+        const double shy = Val(panel.text(Box::txt_shy));
+        return toSingle(Round(checkedSub(origin.y, checkedAdd(checkedMul(shy, cx), cy))));
+    });
+    x = newX;
+    y = newY;
 }
 
 } // namespace

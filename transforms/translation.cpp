@@ -1,8 +1,8 @@
 #include "translation.h"
 
+#include "blame.h"
 #include "runtime/arithmetic.h"
 #include "runtime/number_text.h"
-#include "runtime/val.h"
 
 namespace rotasi {
 
@@ -19,18 +19,22 @@ float moved(float coordinate, double amount)
 
 void translate(Scene& scene, const PanelView& panel)
 {
-    const double yAmount = -Val(panel.text(Box::try_));
+    const double yAmount = -boxNumber(panel, Box::try_);
     // The y amount makes a round trip through text for every coordinate, and trx is
     // read anew each time, as the handler always has.
-    const auto xAmount = [&] { return Val(panel.text(Box::trx)); };
-    const auto yAmountAgain = [&] { return Val(numberText(yAmount)); };
+    const auto movedX = [&](float x) {
+        return blamingBox(Box::trx, [&] { return moved(x, Val(panel.text(Box::trx))); });
+    };
+    const auto movedY = [&](float y) {
+        return blamingBox(Box::try_, [&] { return moved(y, Val(numberText(yAmount))); });
+    };
 
     Scene::Triangle edges = scene.triangle();
     for (Line& edge : edges) {
-        edge.x1 = moved(edge.x1, xAmount());
-        edge.x2 = moved(edge.x2, xAmount());
-        edge.y1 = moved(edge.y1, yAmountAgain());
-        edge.y2 = moved(edge.y2, yAmountAgain());
+        edge.x1 = movedX(edge.x1);
+        edge.x2 = movedX(edge.x2);
+        edge.y1 = movedY(edge.y1);
+        edge.y2 = movedY(edge.y2);
     }
     scene.setTriangle(edges);
 }

@@ -1,3 +1,4 @@
+#include "language.h"
 #include "rotasi.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    rotasi::installTranslations(app);
     rotasi::Rotasi window;
     window.show();
     return app.exec();

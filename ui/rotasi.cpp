@@ -1,5 +1,7 @@
 #include "rotasi.h"
 
+#include "accessible_roles.h"
+#include "panel_texts.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "runtime/failure.h"
@@ -12,6 +14,8 @@
 #include "transforms/translation.h"
 #include "twips.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -53,6 +57,7 @@ float twipsOf(qreal pixels)
 Rotasi::Rotasi(QWidget* parent)
     : QWidget(parent)
 {
+    installAccessibleRoles();
     setObjectName(QStringLiteral("Rotasi"));
     setWindowTitle(QStringLiteral("form1"));
     resize(kClientSize);
@@ -82,8 +87,9 @@ void Rotasi::createControls()
     sceneView_->setObjectName(QStringLiteral("scene"));
     sceneView_->setGeometry(rect());
 
-    Label1 = placed(new QLabel(QStringLiteral("Tim Geometri"), this), "Label1",
-        twipsRect(9480, 5880, 1455, 255));
+    // The credit line is what a screen reader reads for it too.
+    Label1 = placed(new QLabel(panelText(QStringLiteral("Label1"), QStringLiteral("name")), this),
+        "Label1", twipsRect(9480, 5880, 1455, 255));
     Label1->setAutoFillBackground(true);
     paintBack(Label1, QPalette::Window, Qt::black);
     paintBack(Label1, QPalette::WindowText, QColor(0, 0, 255));
@@ -136,51 +142,9 @@ void Rotasi::createControls()
 
 void Rotasi::describeControls()
 {
-    // What a screen reader says for each control.
-    struct Description {
-        const char* name;
-        const char* accessibleName;
-        const char* description;
-    };
-    static constexpr Description descriptions[] = {
-        { "Image1", "Bidang Kartesius",
-            "The drawing: red X and Y axes and the green triangle. Moving the pointer over it "
-            "shows its position in the window title." },
-        { "Label1", "Credit", "Who made this program." },
-        { "cmd_translasi", "Translasi", "Moves the triangle by the two amounts beside it." },
-        { "trx", "Translasi x",
-            "How far to move the triangle right, in units of 100 twips. A negative number moves "
-            "it left." },
-        { "try", "Translasi y",
-            "How far to move the triangle up, in units of 100 twips. A negative number moves it "
-            "down." },
-        { "cmd_reset", "resset", "Puts the triangle back where it started." },
-        { "cmd_skala", "Skala",
-            "Scales the triangle about the origin by the two factors beside it." },
-        { "sx", "Skala x", "Factor for the triangle's width, measured from the Y axis." },
-        { "sy", "Skala y", "Factor for the triangle's height, measured from the X axis." },
-        { "cmd_refleksi", "Refleksi", "Mirrors the triangle about the axis chosen beside it." },
-        { "Option1", "Refleksi X", "Choose to mirror the triangle about the X axis." },
-        { "Option2", "Refleksi Y", "Choose to mirror the triangle about the Y axis." },
-        { "cmd_rotasi", "Rotasi", "Turns the triangle about the origin by the angle beside it." },
-        { "txt_sudut", "Sudut",
-            "Angle to turn the triangle, in degrees. A positive angle turns it "
-            "counter-clockwise." },
-        { "cmd_shear", "shear",
-            "Shears the triangle about the origin by the two factors beside it." },
-        { "txt_shx", "Shear x",
-            "Moves each point sideways by this factor times its height above the X axis." },
-        { "txt_shy", "Shear y",
-            "Moves each point up by this factor times its distance right of the Y axis." },
-    };
-    setAccessibleName(QStringLiteral("Rotasi"));
-    setAccessibleDescription(
-        QStringLiteral("Transforms a triangle on Cartesian axes with the controls at the right."));
-    for (const Description& entry : descriptions) {
-        QWidget* control = findChild<QWidget*>(QString::fromLatin1(entry.name));
-        control->setAccessibleName(QString::fromUtf8(entry.accessibleName));
-        control->setAccessibleDescription(QString::fromUtf8(entry.description));
-    }
+    describePanel(*this);
+    // The window's accessible name stays unset: a screen reader then reads the caption,
+    // the read-out included, as the window's name.
 }
 
 void Rotasi::setTabOrder()
@@ -208,15 +172,58 @@ void Rotasi::setFailureReporter(FailureReporter reporter)
     reporter_ = std::move(reporter);
 }
 
+namespace {
+
+// The cause of a failure in plain words, by the kind's short name.
+struct Cause {
+    const char* source;
+    const char* kind;
+};
+constexpr Cause kCauses[] = {
+    QT_TRANSLATE_NOOP3("Failure", "a number is too large", "overflow"),
+    QT_TRANSLATE_NOOP3("Failure", "a calculation has no valid result", "invalid"),
+    QT_TRANSLATE_NOOP3("Failure", "a division by zero", "division-by-zero"),
+};
+
+QString causeText(FailureKind kind)
+{
+    for (const Cause& cause : kCauses) {
+        if (qstrcmp(cause.kind, kindName(kind)) == 0)
+            return QCoreApplication::translate("Failure", cause.source, cause.kind);
+    }
+    return QString::fromUtf8(kindName(kind));
+}
+
+} // namespace
+
 QString Rotasi::failureMessage(const QString& operation, const Failure& failure)
 {
-    return QStringLiteral("%1 could not be done: %2. The triangle was not changed.")
-        .arg(operation, QString::fromUtf8(failure.what()));
+    const QString cause = causeText(failure.kind());
+    if (failure.box().empty()) {
+        //: %1 is the operation's button caption, %2 the cause.
+        return QCoreApplication::translate(
+            "Failure", "%1 could not be done: %2. The triangle was not changed.", "message")
+            .arg(operation, cause);
+    }
+    const QString box
+        = panelText(QString::fromStdString(failure.box()), QStringLiteral("placeholder"));
+    //: %1 is the operation's button caption, %2 the box's placeholder, %3 the cause.
+    return QCoreApplication::translate("Failure",
+        "%1 could not be done with the number in box “%2”: %3. The triangle was not "
+        "changed.",
+        "message with box")
+        .arg(operation, box, cause);
+}
+
+QString Rotasi::failureTitle(const QString& operation)
+{
+    //: %1 is the operation's button caption.
+    return QCoreApplication::translate("Failure", "%1 could not be done", "title").arg(operation);
 }
 
 void Rotasi::showFailure(const QString& operation, const Failure& failure)
 {
-    QMessageBox::warning(this, operation, failureMessage(operation, failure));
+    QMessageBox::warning(this, failureTitle(operation), failureMessage(operation, failure));
 }
 
 bool Rotasi::runHandler(const QString& operation, const std::function<void()>& handler)
@@ -247,6 +254,24 @@ void Rotasi::resizeEvent(QResizeEvent*)
     sceneView_->setGeometry(rect());
 }
 
+void Rotasi::showEvent(QShowEvent* event)
+{
+    // The focus frame shows from the start, as after Tab, not only once a key has moved
+    // the focus: showing a window clears the mark that keyboard focus is in use.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget::showEvent(event);
+}
+
+void Rotasi::changeEvent(QEvent* event)
+{
+    // The caption is the window's accessible name: a screen reader hears it change.
+    if (event->type() == QEvent::WindowTitleChange) {
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
+    QWidget::changeEvent(event);
+}
+
 void Rotasi::Form_Load()
 {
     setWindowTitle(QString::fromStdString(startupCaption(scene_)));
@@ -264,7 +289,7 @@ void Rotasi::Image1_MouseMove(float x, float y)
 
 void Rotasi::showPointerCaption(float x, float y)
 {
-    runHandler(QStringLiteral("Koordinat"),
+    runHandler(QCoreApplication::translate("Failure", "Pointer read-out", "read-out"),
         [&] { setWindowTitle(QString::fromStdString(pointerCaption(scene_, x, y))); });
 }
 

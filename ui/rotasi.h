@@ -38,10 +38,14 @@ public:
 
     // The message a person reads when an operation fails.
     static QString failureMessage(const QString& operation, const Failure& failure);
+    // The title of that message.
+    static QString failureTitle(const QString& operation);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();

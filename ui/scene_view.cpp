@@ -1,7 +1,10 @@
 #include "scene_view.h"
 
+#include "runtime/number_text.h"
+#include "scene/caption.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace rotasi {
@@ -12,6 +15,27 @@ SceneView::SceneView(const Scene& scene, QWidget* parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QCoreApplication::translate("Triangle", "Triangle", "name"));
+    describeTriangle();
+}
+
+QString SceneView::triangleDescription() const
+{
+    const auto corners = triangleVertices(scene_);
+    QStringList numbers;
+    for (const Point& corner : corners) {
+        numbers << QString::fromStdString(numberText(corner.x))
+                << QString::fromStdString(numberText(corner.y));
+    }
+    //: The triangle's corners in Cartesian twips: the top vertex (%1, %2), the right-angle
+    //: corner (%3, %4) and the far corner (%5, %6).
+    return QCoreApplication::translate("Triangle", "(%1, %2), (%3, %4), (%5, %6)", "description")
+        .arg(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
+}
+
+void SceneView::describeTriangle()
+{
+    setAccessibleDescription(triangleDescription());
 }
 
 std::optional<Segment> SceneView::shownTwips(const Line& line) const
@@ -43,6 +67,7 @@ void SceneView::triangleMoved(const Scene::Triangle& before)
     for (const Line& edge : scene_.triangle())
         changed |= shownArea(edge);
     update(changed);
+    describeTriangle();
 }
 
 void SceneView::paintEvent(QPaintEvent*)

@@ -15,8 +15,11 @@ class SceneView : public QWidget {
 public:
     SceneView(const Scene& scene, QWidget* parent);
 
-    // Repaints where the triangle was and where it is now.
+    // Repaints where the triangle was and where it is now, and tells a screen reader.
     void triangleMoved(const Scene::Triangle& before);
+
+    // The triangle as a screen reader reads it: its three corners in Cartesian twips.
+    QString triangleDescription() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,6 +28,7 @@ private:
     // The pixels a segment covers, clipped to what can show; empty when none can.
     QRect shownArea(const Line& line) const;
     std::optional<Segment> shownTwips(const Line& line) const;
+    void describeTriangle();
 
     const Scene& scene_;
 };

@@ -1,6 +1,7 @@
 // rotasi-replay: opens the Rotasi window and plays the commands read from standard input.
 
 #include "replay_session.h"
+#include "ui/language.h"
 #include "ui/rotasi.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // In the user's language, as the program itself: what `grab` writes is what they see.
+    rotasi::installTranslations(app);
 
     rotasi::Rotasi window;
     window.show();

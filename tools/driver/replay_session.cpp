@@ -35,8 +35,9 @@ ReplaySession::ReplaySession(Rotasi& window, std::ostream& out)
     , out_(out)
     , driver_(window)
 {
-    window_.setFailureReporter(
-        [this](const QString&, const Failure& failure) { lastFailure_ = failure.kind(); });
+    window_.setFailureReporter([this](const QString&, const Failure& failure) {
+        lastFailure_ = std::make_pair(failure.kind(), failure.box());
+    });
 }
 
 std::optional<QString> ReplaySession::run(const QString& line)
@@ -137,7 +138,14 @@ void ReplaySession::dump()
     out_ << "caption " << window_.windowTitle().toStdString() << '\n';
     const QWidget* focused = window_.focusWidget();
     out_ << "focus " << (focused ? focused->objectName().toStdString() : "none") << '\n';
-    out_ << "failure " << (lastFailure_ ? kindName(*lastFailure_) : "none") << '\n';
+    out_ << "failure ";
+    if (!lastFailure_)
+        out_ << "none";
+    else if (lastFailure_->second.empty())
+        out_ << kindName(lastFailure_->first);
+    else
+        out_ << kindName(lastFailure_->first) << ' ' << lastFailure_->second;
+    out_ << '\n';
     out_.flush();
     lastFailure_.reset();
 }

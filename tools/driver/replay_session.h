@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
 
 namespace rotasi {
 
@@ -34,7 +36,8 @@ private:
     Rotasi& window_;
     std::ostream& out_;
     WindowDriver driver_;
-    std::optional<FailureKind> lastFailure_;
+    // The kind and the box to blame ("" for none) of the last failure since the last dump.
+    std::optional<std::pair<FailureKind, std::string>> lastFailure_;
 };
 
 } // namespace rotasi

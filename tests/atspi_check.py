@@ -1,0 +1,109 @@
+"""Reads the triangle of the running program over AT-SPI, moves it, and listens.
+
+Finds the application "rotasi", checks that its window is named by its caption and its
+drawing is an image named "Triangle" described by its three corners, types into trx and try through the text boxes' editable
+text, presses cmd_translasi through its action, and expects the new corners both in the
+description and in a description-change event.
+"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+START = "(840, 1320), (840, 240), (1920, 240)"
+MOVED = "(1040, 1420), (1040, 340), (2120, 340)"
+
+
+def fail(message):
+    print("atspi: " + message)
+    sys.exit(1)
+
+
+def find_application(seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == "rotasi":
+                return app
+        time.sleep(0.2)
+    fail("no application named rotasi on the accessibility bus")
+
+
+def find(node, test):
+    if node is None:
+        return None
+    if test(node):
+        return node
+    for child in node:
+        found = find(child, test)
+        if found is not None:
+            return found
+    return None
+
+
+def wait_for(predicate, seconds):
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        if predicate():
+            return True
+        time.sleep(0.05)
+    return False
+
+
+app = find_application(20)
+drawing = None
+deadline = time.monotonic() + 10
+while drawing is None and time.monotonic() < deadline:
+    drawing = find(app, lambda n: n.getRoleName() == "image" and n.name == "Triangle")
+    if drawing is None:
+        time.sleep(0.2)
+if drawing is None:
+    fail("no image named Triangle")
+if drawing.description != START:
+    fail("description at start: %r" % drawing.description)
+print("at start: %s: %s" % (drawing.name, drawing.description))
+
+# The window is read by its caption.
+frame = find(app, lambda n: n.getRoleName() == "frame")
+if frame is None or frame.name != "2760,3600":
+    fail("the window is not named by its caption: %r" % (frame and frame.name))
+
+heard = []
+
+
+def on_change(event):
+    if event.source == drawing or getattr(event.source, "name", "") == "Triangle":
+        heard.append(event.source.description)
+
+
+pyatspi.Registry.registerEventListener(on_change, "object:property-change:accessible-description")
+
+boxes = {}
+for name in ("Translation x", "Translation y"):
+    box = find(app, lambda n, name=name: n.name == name)
+    if box is None:
+        fail("no text box named %s" % name)
+    boxes[name] = box
+boxes["Translation x"].queryEditableText().setTextContents("2")
+boxes["Translation y"].queryEditableText().setTextContents("1")
+
+button = find(app, lambda n: n.getRoleName() == "push button" and n.name == "Translasi")
+if button is None:
+    fail("no button named Translasi")
+action = button.queryAction()
+press = [i for i in range(action.nActions) if action.getName(i) == "Press"]
+if not press:
+    fail("the button offers no Press action")
+action.doAction(press[0])
+
+if not wait_for(lambda: drawing.description == MOVED, 10):
+    fail("description after the click: %r" % drawing.description)
+print("after Translasi with 2 and 1: %s" % drawing.description)
+if not wait_for(lambda: MOVED in heard, 10):
+    fail("no description change was announced, heard %r" % heard)
+print("announced: %s" % heard[-1])

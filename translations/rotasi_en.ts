@@ -1,0 +1,395 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>Failure</name>
+    <message>
+        <source>a number is too large</source>
+        <comment>overflow</comment>
+        <translation>a number is too large</translation>
+    </message>
+    <message>
+        <source>a calculation has no valid result</source>
+        <comment>invalid</comment>
+        <translation>a calculation has no valid result</translation>
+    </message>
+    <message>
+        <source>a division by zero</source>
+        <comment>division-by-zero</comment>
+        <translation>a division by zero</translation>
+    </message>
+    <message>
+        <source>%1 could not be done: %2. The triangle was not changed.</source>
+        <comment>message</comment>
+        <extracomment>%1 is the operation&apos;s button caption, %2 the cause.</extracomment>
+        <translation>%1 could not be done: %2. The triangle was not changed.</translation>
+    </message>
+    <message>
+        <source>%1 could not be done with the number in box “%2”: %3. The triangle was not changed.</source>
+        <comment>message with box</comment>
+        <extracomment>%1 is the operation&apos;s button caption, %2 the box&apos;s placeholder, %3 the cause.</extracomment>
+        <translation>%1 could not be done with the number in box “%2”: %3. The triangle was not changed.</translation>
+    </message>
+    <message>
+        <source>%1 could not be done</source>
+        <comment>title</comment>
+        <extracomment>%1 is the operation&apos;s button caption.</extracomment>
+        <translation>%1 could not be done</translation>
+    </message>
+    <message>
+        <source>Pointer read-out</source>
+        <comment>read-out</comment>
+        <translation>Pointer read-out</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Transforms a triangle on Cartesian axes with the controls at the right.</source>
+        <comment>Rotasi description</comment>
+        <translation>Transforms a triangle on Cartesian axes with the controls at the right.</translation>
+    </message>
+    <message>
+        <source>Cartesian plane</source>
+        <comment>Image1 name</comment>
+        <translation>Cartesian plane</translation>
+    </message>
+    <message>
+        <source>Graph paper behind the red X and Y axes. Moving the pointer over it shows its position in the window title.</source>
+        <comment>Image1 description</comment>
+        <translation>Graph paper behind the red X and Y axes. Moving the pointer over it shows its position in the window title.</translation>
+    </message>
+    <message>
+        <source>Geometry Team</source>
+        <comment>Label1 name</comment>
+        <extracomment>The credit line shown at the bottom right.</extracomment>
+        <translation>Geometry Team</translation>
+    </message>
+    <message>
+        <source>Who made this program</source>
+        <comment>Label1 tooltip</comment>
+        <translation>Who made this program</translation>
+    </message>
+    <message>
+        <source>Who made this program.</source>
+        <comment>Label1 description</comment>
+        <translation>Who made this program.</translation>
+    </message>
+    <message>
+        <source>Move the triangle x units right and y units up (one unit is 100 twips)</source>
+        <comment>cmd_translasi tooltip</comment>
+        <translation>Move the triangle x units right and y units up (one unit is 100 twips)</translation>
+    </message>
+    <message>
+        <source>Moves the triangle by the two amounts beside it, in units of 100 twips.</source>
+        <comment>cmd_translasi description</comment>
+        <translation>Moves the triangle by the two amounts beside it, in units of 100 twips.</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>trx placeholder</comment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>How far to move right, in units of 100 twips (negative: left)</source>
+        <comment>trx tooltip</comment>
+        <translation>How far to move right, in units of 100 twips (negative: left)</translation>
+    </message>
+    <message>
+        <source>Translation x</source>
+        <comment>trx name</comment>
+        <translation>Translation x</translation>
+    </message>
+    <message>
+        <source>How far to move the triangle right, in units of 100 twips. A negative number moves it left.</source>
+        <comment>trx description</comment>
+        <translation>How far to move the triangle right, in units of 100 twips. A negative number moves it left.</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>try placeholder</comment>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>How far to move up, in units of 100 twips (negative: down)</source>
+        <comment>try tooltip</comment>
+        <translation>How far to move up, in units of 100 twips (negative: down)</translation>
+    </message>
+    <message>
+        <source>Translation y</source>
+        <comment>try name</comment>
+        <translation>Translation y</translation>
+    </message>
+    <message>
+        <source>How far to move the triangle up, in units of 100 twips. A negative number moves it down.</source>
+        <comment>try description</comment>
+        <translation>How far to move the triangle up, in units of 100 twips. A negative number moves it down.</translation>
+    </message>
+    <message>
+        <source>Put the triangle back where it started</source>
+        <comment>cmd_reset tooltip</comment>
+        <translation>Put the triangle back where it started</translation>
+    </message>
+    <message>
+        <source>Puts the triangle back where it started. The boxes keep their numbers.</source>
+        <comment>cmd_reset description</comment>
+        <translation>Puts the triangle back where it started. The boxes keep their numbers.</translation>
+    </message>
+    <message>
+        <source>Scale the triangle about the origin by the factors x and y</source>
+        <comment>cmd_skala tooltip</comment>
+        <translation>Scale the triangle about the origin by the factors x and y</translation>
+    </message>
+    <message>
+        <source>Scales the triangle about the origin by the two factors beside it.</source>
+        <comment>cmd_skala description</comment>
+        <translation>Scales the triangle about the origin by the two factors beside it.</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>sx placeholder</comment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Factor for widths, measured from the Y axis</source>
+        <comment>sx tooltip</comment>
+        <translation>Factor for widths, measured from the Y axis</translation>
+    </message>
+    <message>
+        <source>Scale factor x</source>
+        <comment>sx name</comment>
+        <translation>Scale factor x</translation>
+    </message>
+    <message>
+        <source>Factor for the triangle&apos;s width, measured from the Y axis.</source>
+        <comment>sx description</comment>
+        <translation>Factor for the triangle&apos;s width, measured from the Y axis.</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>sy placeholder</comment>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>Factor for heights, measured from the X axis</source>
+        <comment>sy tooltip</comment>
+        <translation>Factor for heights, measured from the X axis</translation>
+    </message>
+    <message>
+        <source>Scale factor y</source>
+        <comment>sy name</comment>
+        <translation>Scale factor y</translation>
+    </message>
+    <message>
+        <source>Factor for the triangle&apos;s height, measured from the X axis.</source>
+        <comment>sy description</comment>
+        <translation>Factor for the triangle&apos;s height, measured from the X axis.</translation>
+    </message>
+    <message>
+        <source>Mirror the triangle about the axis chosen at the left</source>
+        <comment>cmd_refleksi tooltip</comment>
+        <translation>Mirror the triangle about the axis chosen at the left</translation>
+    </message>
+    <message>
+        <source>Mirrors the triangle about the axis chosen beside it; with none chosen nothing happens.</source>
+        <comment>cmd_refleksi description</comment>
+        <translation>Mirrors the triangle about the axis chosen beside it; with none chosen nothing happens.</translation>
+    </message>
+    <message>
+        <source>Mirror about the X axis</source>
+        <comment>Option1 tooltip</comment>
+        <translation>Mirror about the X axis</translation>
+    </message>
+    <message>
+        <source>Mirror about the X axis</source>
+        <comment>Option1 name</comment>
+        <translation>Mirror about the X axis</translation>
+    </message>
+    <message>
+        <source>Choose to mirror the triangle about the X axis.</source>
+        <comment>Option1 description</comment>
+        <translation>Choose to mirror the triangle about the X axis.</translation>
+    </message>
+    <message>
+        <source>Mirror about the Y axis</source>
+        <comment>Option2 tooltip</comment>
+        <translation>Mirror about the Y axis</translation>
+    </message>
+    <message>
+        <source>Mirror about the Y axis</source>
+        <comment>Option2 name</comment>
+        <translation>Mirror about the Y axis</translation>
+    </message>
+    <message>
+        <source>Choose to mirror the triangle about the Y axis.</source>
+        <comment>Option2 description</comment>
+        <translation>Choose to mirror the triangle about the Y axis.</translation>
+    </message>
+    <message>
+        <source>Turn the triangle about the origin by the angle at the left</source>
+        <comment>cmd_rotasi tooltip</comment>
+        <translation>Turn the triangle about the origin by the angle at the left</translation>
+    </message>
+    <message>
+        <source>Turns the triangle about the origin by the angle beside it.</source>
+        <comment>cmd_rotasi description</comment>
+        <translation>Turns the triangle about the origin by the angle beside it.</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <comment>txt_sudut placeholder</comment>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>Angle in degrees; a positive angle turns counter-clockwise</source>
+        <comment>txt_sudut tooltip</comment>
+        <translation>Angle in degrees; a positive angle turns counter-clockwise</translation>
+    </message>
+    <message>
+        <source>Angle in degrees</source>
+        <comment>txt_sudut name</comment>
+        <translation>Angle in degrees</translation>
+    </message>
+    <message>
+        <source>Angle to turn the triangle, in degrees. A positive angle turns it counter-clockwise.</source>
+        <comment>txt_sudut description</comment>
+        <translation>Angle to turn the triangle, in degrees. A positive angle turns it counter-clockwise.</translation>
+    </message>
+    <message>
+        <source>Shear the triangle about the origin by the factors x and y</source>
+        <comment>cmd_shear tooltip</comment>
+        <translation>Shear the triangle about the origin by the factors x and y</translation>
+    </message>
+    <message>
+        <source>Shears the triangle about the origin by the two factors beside it.</source>
+        <comment>cmd_shear description</comment>
+        <translation>Shears the triangle about the origin by the two factors beside it.</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>txt_shx placeholder</comment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Each point moves right by this factor times its height above the X axis</source>
+        <comment>txt_shx tooltip</comment>
+        <translation>Each point moves right by this factor times its height above the X axis</translation>
+    </message>
+    <message>
+        <source>Shear factor x</source>
+        <comment>txt_shx name</comment>
+        <translation>Shear factor x</translation>
+    </message>
+    <message>
+        <source>Moves each point right by this factor times its height above the X axis.</source>
+        <comment>txt_shx description</comment>
+        <translation>Moves each point right by this factor times its height above the X axis.</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>txt_shy placeholder</comment>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>Each point moves up by this factor times its distance right of the Y axis</source>
+        <comment>txt_shy tooltip</comment>
+        <translation>Each point moves up by this factor times its distance right of the Y axis</translation>
+    </message>
+    <message>
+        <source>Shear factor y</source>
+        <comment>txt_shy name</comment>
+        <translation>Shear factor y</translation>
+    </message>
+    <message>
+        <source>Moves each point up by this factor times its distance right of the Y axis.</source>
+        <comment>txt_shy description</comment>
+        <translation>Moves each point up by this factor times its distance right of the Y axis.</translation>
+    </message>
+</context>
+<context>
+    <name>QAccessibleActionInterface</name>
+    <message>
+        <source>Press</source>
+        <translation>Press</translation>
+    </message>
+    <message>
+        <source>SetFocus</source>
+        <translation>SetFocus</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Toggle</translation>
+    </message>
+    <message>
+        <source>Triggers the action</source>
+        <translation>Triggers the action</translation>
+    </message>
+    <message>
+        <source>Sets the focus</source>
+        <translation>Sets the focus</translation>
+    </message>
+    <message>
+        <source>Toggles the state</source>
+        <translation>Toggles the state</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Triangle</name>
+    <message>
+        <source>Triangle</source>
+        <comment>name</comment>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>(%1, %2), (%3, %4), (%5, %6)</source>
+        <comment>description</comment>
+        <extracomment>The triangle&apos;s corners in Cartesian twips: the top vertex (%1, %2), the right-angle corner (%3, %4) and the far corner (%5, %6).</extracomment>
+        <translation>(%1, %2), (%3, %4), (%5, %6)</translation>
+    </message>
+</context>
+</TS>

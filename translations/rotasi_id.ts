@@ -1,0 +1,395 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id" sourcelanguage="en">
+<context>
+    <name>Failure</name>
+    <message>
+        <source>a number is too large</source>
+        <comment>overflow</comment>
+        <translation>ada bilangan yang terlalu besar</translation>
+    </message>
+    <message>
+        <source>a calculation has no valid result</source>
+        <comment>invalid</comment>
+        <translation>perhitungannya tidak menghasilkan nilai yang sah</translation>
+    </message>
+    <message>
+        <source>a division by zero</source>
+        <comment>division-by-zero</comment>
+        <translation>ada pembagian dengan nol</translation>
+    </message>
+    <message>
+        <source>%1 could not be done: %2. The triangle was not changed.</source>
+        <comment>message</comment>
+        <extracomment>%1 is the operation&apos;s button caption, %2 the cause.</extracomment>
+        <translation>%1 tidak dapat dilakukan: %2. Segitiga tidak diubah.</translation>
+    </message>
+    <message>
+        <source>%1 could not be done with the number in box “%2”: %3. The triangle was not changed.</source>
+        <comment>message with box</comment>
+        <extracomment>%1 is the operation&apos;s button caption, %2 the box&apos;s placeholder, %3 the cause.</extracomment>
+        <translation>%1 tidak dapat dilakukan dengan bilangan di kotak “%2”: %3. Segitiga tidak diubah.</translation>
+    </message>
+    <message>
+        <source>%1 could not be done</source>
+        <comment>title</comment>
+        <extracomment>%1 is the operation&apos;s button caption.</extracomment>
+        <translation>%1 tidak dapat dilakukan</translation>
+    </message>
+    <message>
+        <source>Pointer read-out</source>
+        <comment>read-out</comment>
+        <translation>Pembacaan koordinat penunjuk</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Transforms a triangle on Cartesian axes with the controls at the right.</source>
+        <comment>Rotasi description</comment>
+        <translation>Mengubah letak segitiga pada sumbu Kartesius dengan kontrol di sebelah kanan.</translation>
+    </message>
+    <message>
+        <source>Cartesian plane</source>
+        <comment>Image1 name</comment>
+        <translation>Bidang Kartesius</translation>
+    </message>
+    <message>
+        <source>Graph paper behind the red X and Y axes. Moving the pointer over it shows its position in the window title.</source>
+        <comment>Image1 description</comment>
+        <translation>Kertas berpetak di belakang sumbu X dan Y yang merah. Gerakkan penunjuk di atasnya untuk melihat posisinya di judul jendela.</translation>
+    </message>
+    <message>
+        <source>Geometry Team</source>
+        <comment>Label1 name</comment>
+        <extracomment>The credit line shown at the bottom right.</extracomment>
+        <translation>Tim Geometri</translation>
+    </message>
+    <message>
+        <source>Who made this program</source>
+        <comment>Label1 tooltip</comment>
+        <translation>Pembuat program ini</translation>
+    </message>
+    <message>
+        <source>Who made this program.</source>
+        <comment>Label1 description</comment>
+        <translation>Pembuat program ini.</translation>
+    </message>
+    <message>
+        <source>Move the triangle x units right and y units up (one unit is 100 twips)</source>
+        <comment>cmd_translasi tooltip</comment>
+        <translation>Geser segitiga x satuan ke kanan dan y satuan ke atas (satu satuan = 100 twip)</translation>
+    </message>
+    <message>
+        <source>Moves the triangle by the two amounts beside it, in units of 100 twips.</source>
+        <comment>cmd_translasi description</comment>
+        <translation>Menggeser segitiga sejauh dua nilai di sebelahnya, dalam satuan 100 twip.</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>trx placeholder</comment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>How far to move right, in units of 100 twips (negative: left)</source>
+        <comment>trx tooltip</comment>
+        <translation>Jarak geser ke kanan, dalam satuan 100 twip (negatif: ke kiri)</translation>
+    </message>
+    <message>
+        <source>Translation x</source>
+        <comment>trx name</comment>
+        <translation>Translasi x</translation>
+    </message>
+    <message>
+        <source>How far to move the triangle right, in units of 100 twips. A negative number moves it left.</source>
+        <comment>trx description</comment>
+        <translation>Seberapa jauh segitiga digeser ke kanan, dalam satuan 100 twip. Bilangan negatif menggesernya ke kiri.</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>try placeholder</comment>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>How far to move up, in units of 100 twips (negative: down)</source>
+        <comment>try tooltip</comment>
+        <translation>Jarak geser ke atas, dalam satuan 100 twip (negatif: ke bawah)</translation>
+    </message>
+    <message>
+        <source>Translation y</source>
+        <comment>try name</comment>
+        <translation>Translasi y</translation>
+    </message>
+    <message>
+        <source>How far to move the triangle up, in units of 100 twips. A negative number moves it down.</source>
+        <comment>try description</comment>
+        <translation>Seberapa jauh segitiga digeser ke atas, dalam satuan 100 twip. Bilangan negatif menggesernya ke bawah.</translation>
+    </message>
+    <message>
+        <source>Put the triangle back where it started</source>
+        <comment>cmd_reset tooltip</comment>
+        <translation>Kembalikan segitiga ke tempat semula</translation>
+    </message>
+    <message>
+        <source>Puts the triangle back where it started. The boxes keep their numbers.</source>
+        <comment>cmd_reset description</comment>
+        <translation>Mengembalikan segitiga ke tempat semula. Isi kotak tidak berubah.</translation>
+    </message>
+    <message>
+        <source>Scale the triangle about the origin by the factors x and y</source>
+        <comment>cmd_skala tooltip</comment>
+        <translation>Skalakan segitiga terhadap titik asal dengan faktor x dan y</translation>
+    </message>
+    <message>
+        <source>Scales the triangle about the origin by the two factors beside it.</source>
+        <comment>cmd_skala description</comment>
+        <translation>Mengubah ukuran segitiga terhadap titik asal dengan dua faktor di sebelahnya.</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>sx placeholder</comment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Factor for widths, measured from the Y axis</source>
+        <comment>sx tooltip</comment>
+        <translation>Faktor untuk lebar, diukur dari sumbu Y</translation>
+    </message>
+    <message>
+        <source>Scale factor x</source>
+        <comment>sx name</comment>
+        <translation>Faktor skala x</translation>
+    </message>
+    <message>
+        <source>Factor for the triangle&apos;s width, measured from the Y axis.</source>
+        <comment>sx description</comment>
+        <translation>Faktor untuk lebar segitiga, diukur dari sumbu Y.</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>sy placeholder</comment>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>Factor for heights, measured from the X axis</source>
+        <comment>sy tooltip</comment>
+        <translation>Faktor untuk tinggi, diukur dari sumbu X</translation>
+    </message>
+    <message>
+        <source>Scale factor y</source>
+        <comment>sy name</comment>
+        <translation>Faktor skala y</translation>
+    </message>
+    <message>
+        <source>Factor for the triangle&apos;s height, measured from the X axis.</source>
+        <comment>sy description</comment>
+        <translation>Faktor untuk tinggi segitiga, diukur dari sumbu X.</translation>
+    </message>
+    <message>
+        <source>Mirror the triangle about the axis chosen at the left</source>
+        <comment>cmd_refleksi tooltip</comment>
+        <translation>Cerminkan segitiga terhadap sumbu yang dipilih di sebelah kiri</translation>
+    </message>
+    <message>
+        <source>Mirrors the triangle about the axis chosen beside it; with none chosen nothing happens.</source>
+        <comment>cmd_refleksi description</comment>
+        <translation>Mencerminkan segitiga terhadap sumbu yang dipilih di sebelahnya; jika belum ada yang dipilih, tidak terjadi apa-apa.</translation>
+    </message>
+    <message>
+        <source>Mirror about the X axis</source>
+        <comment>Option1 tooltip</comment>
+        <translation>Cermin terhadap sumbu X</translation>
+    </message>
+    <message>
+        <source>Mirror about the X axis</source>
+        <comment>Option1 name</comment>
+        <translation>Cermin terhadap sumbu X</translation>
+    </message>
+    <message>
+        <source>Choose to mirror the triangle about the X axis.</source>
+        <comment>Option1 description</comment>
+        <translation>Pilih untuk mencerminkan segitiga terhadap sumbu X.</translation>
+    </message>
+    <message>
+        <source>Mirror about the Y axis</source>
+        <comment>Option2 tooltip</comment>
+        <translation>Cermin terhadap sumbu Y</translation>
+    </message>
+    <message>
+        <source>Mirror about the Y axis</source>
+        <comment>Option2 name</comment>
+        <translation>Cermin terhadap sumbu Y</translation>
+    </message>
+    <message>
+        <source>Choose to mirror the triangle about the Y axis.</source>
+        <comment>Option2 description</comment>
+        <translation>Pilih untuk mencerminkan segitiga terhadap sumbu Y.</translation>
+    </message>
+    <message>
+        <source>Turn the triangle about the origin by the angle at the left</source>
+        <comment>cmd_rotasi tooltip</comment>
+        <translation>Putar segitiga terhadap titik asal sebesar sudut di sebelah kiri</translation>
+    </message>
+    <message>
+        <source>Turns the triangle about the origin by the angle beside it.</source>
+        <comment>cmd_rotasi description</comment>
+        <translation>Memutar segitiga terhadap titik asal sebesar sudut di sebelahnya.</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <comment>txt_sudut placeholder</comment>
+        <translation>sudut</translation>
+    </message>
+    <message>
+        <source>Angle in degrees; a positive angle turns counter-clockwise</source>
+        <comment>txt_sudut tooltip</comment>
+        <translation>Sudut dalam derajat; sudut positif berputar berlawanan arah jarum jam</translation>
+    </message>
+    <message>
+        <source>Angle in degrees</source>
+        <comment>txt_sudut name</comment>
+        <translation>Sudut dalam derajat</translation>
+    </message>
+    <message>
+        <source>Angle to turn the triangle, in degrees. A positive angle turns it counter-clockwise.</source>
+        <comment>txt_sudut description</comment>
+        <translation>Sudut putar segitiga, dalam derajat. Sudut positif memutarnya berlawanan arah jarum jam.</translation>
+    </message>
+    <message>
+        <source>Shear the triangle about the origin by the factors x and y</source>
+        <comment>cmd_shear tooltip</comment>
+        <translation>Gusur segitiga terhadap titik asal dengan faktor x dan y</translation>
+    </message>
+    <message>
+        <source>Shears the triangle about the origin by the two factors beside it.</source>
+        <comment>cmd_shear description</comment>
+        <translation>Menggusur segitiga terhadap titik asal dengan dua faktor di sebelahnya.</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>txt_shx placeholder</comment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Each point moves right by this factor times its height above the X axis</source>
+        <comment>txt_shx tooltip</comment>
+        <translation>Tiap titik bergeser ke kanan sebesar faktor ini kali tingginya di atas sumbu X</translation>
+    </message>
+    <message>
+        <source>Shear factor x</source>
+        <comment>txt_shx name</comment>
+        <translation>Faktor gusuran x</translation>
+    </message>
+    <message>
+        <source>Moves each point right by this factor times its height above the X axis.</source>
+        <comment>txt_shx description</comment>
+        <translation>Menggeser tiap titik ke kanan sebesar faktor ini kali tingginya di atas sumbu X.</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>txt_shy placeholder</comment>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>Each point moves up by this factor times its distance right of the Y axis</source>
+        <comment>txt_shy tooltip</comment>
+        <translation>Tiap titik bergeser ke atas sebesar faktor ini kali jaraknya di kanan sumbu Y</translation>
+    </message>
+    <message>
+        <source>Shear factor y</source>
+        <comment>txt_shy name</comment>
+        <translation>Faktor gusuran y</translation>
+    </message>
+    <message>
+        <source>Moves each point up by this factor times its distance right of the Y axis.</source>
+        <comment>txt_shy description</comment>
+        <translation>Menggeser tiap titik ke atas sebesar faktor ini kali jaraknya di kanan sumbu Y.</translation>
+    </message>
+</context>
+<context>
+    <name>QAccessibleActionInterface</name>
+    <message>
+        <source>Press</source>
+        <translation>Tekan</translation>
+    </message>
+    <message>
+        <source>SetFocus</source>
+        <translation>Fokuskan</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Alihkan</translation>
+    </message>
+    <message>
+        <source>Triggers the action</source>
+        <translation>Menjalankan aksi</translation>
+    </message>
+    <message>
+        <source>Sets the focus</source>
+        <translation>Menetapkan fokus</translation>
+    </message>
+    <message>
+        <source>Toggles the state</source>
+        <translation>Mengalihkan keadaan</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Oke</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Batalkan</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ulangi</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Po&amp;tong</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Salin</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Tempel</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Pilih Semua</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Oke</translation>
+    </message>
+</context>
+<context>
+    <name>Triangle</name>
+    <message>
+        <source>Triangle</source>
+        <comment>name</comment>
+        <translation>Segitiga</translation>
+    </message>
+    <message>
+        <source>(%1, %2), (%3, %4), (%5, %6)</source>
+        <comment>description</comment>
+        <extracomment>The triangle&apos;s corners in Cartesian twips: the top vertex (%1, %2), the right-angle corner (%3, %4) and the far corner (%5, %6).</extracomment>
+        <translation>(%1, %2), (%3, %4), (%5, %6)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,32 @@
+#include "accessible_roles.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace rotasi {
+
+namespace {
+
+QAccessibleInterface* withRole(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("rotasi::Rotasi"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("rotasi::SceneView"))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(withRole);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace rotasi

@@ -1,0 +1,64 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+namespace rotasi {
+
+namespace {
+
+// Qt's own texts that this window shows. Debian ships no Indonesian catalogue of Qt, so
+// ours carries them; they are listed here only so that lupdate keeps them in the .ts files.
+[[maybe_unused]] constexpr const char* kQtTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&OK"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Undo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Redo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Copy"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Paste"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Delete"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
+    QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Press"),
+    QT_TRANSLATE_NOOP("QAccessibleActionInterface", "SetFocus"),
+    QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Toggle"),
+    QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Triggers the action"),
+    QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Sets the focus"),
+    QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Toggles the state"),
+};
+
+QPointer<QTranslator> installed;
+
+} // namespace
+
+QString interfaceLanguage(const QStringList& uiLanguages)
+{
+    for (const QString& wanted : uiLanguages) {
+        const QString language = wanted.section(QLatin1Char('-'), 0, 0).toLower();
+        if (language == QLatin1String("id")) return QStringLiteral("id");
+        if (language == QLatin1String("en")) return QStringLiteral("en");
+    }
+    return QStringLiteral("en");
+}
+
+void installTranslations(QCoreApplication& app)
+{
+    installTranslations(app, interfaceLanguage(QLocale::system().uiLanguages()));
+}
+
+void installTranslations(QCoreApplication& app, const QString& language)
+{
+    if (installed) {
+        app.removeTranslator(installed);
+        delete installed.data();
+    }
+    installed = new QTranslator(&app);
+    // Compiled from translations/ into the resources at build time.
+    if (!installed->load(QStringLiteral(":/i18n/rotasi_%1.qm").arg(language)))
+        qWarning("no translation for language %s", qPrintable(language));
+    app.installTranslator(installed);
+}
+
+} // namespace rotasi
