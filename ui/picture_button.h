@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QPixmap>
+#include "pending_picture.h"
+
+#include <QImage>
 #include <QPushButton>
 
 namespace rotasi {
 
 // A push button painted in its own back colour, showing its picture unscaled and
-// clipped to the button, with its caption over it.
+// clipped to the button, with its caption over it. The picture is decoded on another
+// thread and waited for only when the button is first painted.
 class PictureButton : public QPushButton {
     Q_OBJECT
 public:
@@ -17,7 +20,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    PendingPicture pending_;
+    QImage picture_;
     QColor backColour_;
 };
 

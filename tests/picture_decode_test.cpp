@@ -1,0 +1,122 @@
+// The window's own JPEG decoding against Qt's JPEG reader, which the pictures were shown
+// with before: the same pixels at the shown size, whatever the pictures hold.
+
+#include "ui/jpeg_image.h"
+#include "ui/pending_picture.h"
+#include "ui/picture_preload.h"
+
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QResource>
+#include <QtTest/QtTest>
+
+using namespace rotasi;
+
+namespace {
+
+QByteArray stored(const char* resource)
+{
+    return QResource(QString::fromLatin1(resource)).uncompressedData();
+}
+
+// What the window showed when Qt's reader decoded the picture at its top quality.
+QImage decodedByQt(const char* resource, QSize size)
+{
+    QImageReader reader(QString::fromLatin1(resource));
+    reader.setQuality(100);
+    if (!size.isEmpty()) reader.setScaledSize(size);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+int largestChannelDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({ largest, std::abs(qRed(rowA[x]) - qRed(rowB[x])),
+                std::abs(qGreen(rowA[x]) - qGreen(rowB[x])),
+                std::abs(qBlue(rowA[x]) - qBlue(rowB[x])) });
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+class PictureDecodeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void looksAsQtShowedIt_data();
+    void looksAsQtShowedIt();
+    void unreadableDataGivesNoPicture_data();
+    void unreadableDataGivesNoPicture();
+    void preloadedPictureIsHandedOverOnce();
+};
+
+void PictureDecodeTest::looksAsQtShowedIt_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("background at 100 %") << QString(kBackgroundResource) << kBackgroundRect.size();
+    QTest::newRow("background at 150 %")
+        << QString(kBackgroundResource) << kBackgroundRect.size() * 1.5;
+    QTest::newRow("background at 200 %")
+        << QString(kBackgroundResource) << kBackgroundRect.size() * 2;
+    QTest::newRow("button picture as stored") << QString(kButtonPictureResource) << QSize();
+}
+
+void PictureDecodeTest::looksAsQtShowedIt()
+{
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    const QImage ours = decodeJpeg(stored(qPrintable(resource)), size);
+    const QImage qts = decodedByQt(qPrintable(resource), size);
+    QVERIFY(!qts.isNull());
+    QCOMPARE(ours.format(), QImage::Format_RGB32);
+    QCOMPARE(ours.size(), qts.size());
+    if (!size.isEmpty()) QCOMPARE(ours.size(), size);
+    // Both run the same library's accurate integer transform and the same smooth resample,
+    // so no pixel may differ at all.
+    QCOMPARE(largestChannelDifference(ours, qts), 0);
+    // Every pixel opaque, as the screen's 32-bit format wants.
+    for (int y = 0; y < ours.height(); y += 37)
+        QCOMPARE(qAlpha(ours.pixel(ours.width() / 2, y)), 255);
+}
+
+void PictureDecodeTest::unreadableDataGivesNoPicture_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a not a jpeg at all");
+    QTest::newRow("header cut short") << stored(kBackgroundResource).left(40);
+}
+
+void PictureDecodeTest::unreadableDataGivesNoPicture()
+{
+    QFETCH(QByteArray, data);
+    QVERIFY(decodeJpeg(data, kBackgroundRect.size()).isNull());
+}
+
+void PictureDecodeTest::preloadedPictureIsHandedOverOnce()
+{
+    // Before any screen is known the preload expects a ratio of 1, as on this platform.
+    preloadPictures();
+    const QString background = QString::fromLatin1(kBackgroundResource);
+    PendingPicture first = pendingPicture(background, kBackgroundRect.size());
+    QVERIFY(first.isValid());
+    QCOMPARE(first.take().size(), kBackgroundRect.size());
+    QVERIFY(!first.isValid());
+    // Asked again, or at another size, it decodes afresh at the size asked for.
+    QCOMPARE(
+        pendingPicture(background, kBackgroundRect.size()).take().size(), kBackgroundRect.size());
+    QCOMPARE(pendingPicture(background, kBackgroundRect.size() * 2).take().size(),
+        kBackgroundRect.size() * 2);
+    QCOMPARE(
+        pendingPicture(QString::fromLatin1(kButtonPictureResource)).take().size(), QSize(335, 800));
+}
+
+QTEST_GUILESS_MAIN(PictureDecodeTest)
+#include "picture_decode_test.moc"

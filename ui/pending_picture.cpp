@@ -1,0 +1,40 @@
+#include "pending_picture.h"
+
+#include "jpeg_image.h"
+
+#include <QResource>
+
+namespace rotasi {
+
+namespace {
+
+QImage decodeResource(const QString& resource, QSize deviceSize)
+{
+    // A picture stored uncompressed in the program is read in place, with no copy.
+    const QByteArray bytes = QResource(resource).uncompressedData();
+    return decodeJpeg(bytes, deviceSize);
+}
+
+} // namespace
+
+PendingPicture PendingPicture::decode(const QString& resource, QSize deviceSize)
+{
+    PendingPicture pending;
+    pending.resource_ = resource;
+    pending.deviceSize_ = deviceSize;
+    pending.image_ = std::async(std::launch::async, decodeResource, resource, deviceSize);
+    return pending;
+}
+
+bool PendingPicture::isFor(const QString& resource, QSize deviceSize) const
+{
+    return isValid() && resource_ == resource && deviceSize_ == deviceSize;
+}
+
+QImage PendingPicture::take()
+{
+    if (!isValid()) return {};
+    return image_.get();
+}
+
+} // namespace rotasi

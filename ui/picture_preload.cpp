@@ -1,0 +1,38 @@
+#include "picture_preload.h"
+
+#include <array>
+
+namespace rotasi {
+
+namespace {
+
+// Filled before the application object exists, emptied as the controls take their pictures.
+std::array<PendingPicture, 2> preloaded;
+
+// The screen is not known yet: the ratio Qt will use unless the screen itself asks for
+// more. A wrong guess costs a second decode, nothing else.
+qreal expectedPixelRatio()
+{
+    bool isNumber = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
+    return isNumber && factor > 0 ? factor : 1.0;
+}
+
+} // namespace
+
+void preloadPictures()
+{
+    preloaded[0] = PendingPicture::decode(
+        QString::fromLatin1(kBackgroundResource), kBackgroundRect.size() * expectedPixelRatio());
+    preloaded[1] = PendingPicture::decode(QString::fromLatin1(kButtonPictureResource));
+}
+
+PendingPicture pendingPicture(const QString& resource, QSize deviceSize)
+{
+    for (PendingPicture& pending : preloaded) {
+        if (pending.isFor(resource, deviceSize)) return std::move(pending);
+    }
+    return PendingPicture::decode(resource, deviceSize);
+}
+
+} // namespace rotasi
