@@ -24,6 +24,7 @@ constexpr std::array<const char*, 5> kPhases { "main", "app", "window", "paint",
 struct Run {
     double milliseconds = 0;
     long peakKiB = 0;
+    long faults = 0;
     std::array<double, kPhases.size()> phaseMs {}; // since the launch
 };
 
@@ -52,6 +53,7 @@ Run launch(const QString& probe, const QStringList& arguments)
     run.peakKiB = fields[1].toLong();
     for (const QByteArray& field : fields.mid(2)) {
         const qsizetype equals = field.indexOf('=');
+        if (field.first(equals) == "faults") run.faults = field.mid(equals + 1).toLong();
         for (std::size_t phase = 0; phase < kPhases.size(); ++phase) {
             if (field.first(equals) == kPhases[phase])
                 run.phaseMs[phase] = (field.mid(equals + 1).toLongLong() - launched) / 1e6;
@@ -91,7 +93,8 @@ void printPhases(const char* name, const std::vector<Run>& runs)
     for (std::size_t phase = 0; phase < kPhases.size(); ++phase)
         std::printf(" %s %.1f", kPhases[phase],
             median(runs, [&](const Run& run) { return run.phaseMs[phase]; }));
-    std::printf("\n");
+    std::printf(
+        "; page faults %.0f\n", median(runs, [](const Run& run) { return double(run.faults); }));
 }
 
 } // namespace

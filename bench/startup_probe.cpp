@@ -4,7 +4,9 @@
 // window (its controls are made), paint (the first paint began) and frame (the first frame
 // is painted). The window is Rotasi, or with --bare an empty window of the same size, or
 // with --text the same empty window showing one line of text (a floor for any window that
-// shows text, which must first load the fonts). Started by rotasi-startup-bench.
+// shows text, which must first load the fonts), and then the page faults taken so far,
+// as "faults=<count>" (on a virtual machine each costs several microseconds). Started by
+// rotasi-startup-bench.
 
 #include "process_memory.h"
 #include "ui/picture_preload.h"
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -49,9 +52,12 @@ protected:
             // Children paint in the same pass; a zero timer fires once the pass is over.
             QTimer::singleShot(0, this, [] {
                 const long long frame = monotonicNs();
-                std::printf("painted %ld main=%lld app=%lld window=%lld paint=%lld frame=%lld\n",
+                rusage usage {};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf(
+                    "painted %ld main=%lld app=%lld window=%lld paint=%lld frame=%lld faults=%ld\n",
                     rotasi::ProcessMemory::now().peakKiB, phases.main, phases.app, phases.window,
-                    phases.paint, frame);
+                    phases.paint, frame, usage.ru_minflt + usage.ru_majflt);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

@@ -3,6 +3,7 @@
 
 #include "ui/jpeg_image.h"
 #include "ui/pending_picture.h"
+#include "ui/picture_button.h"
 #include "ui/picture_preload.h"
 
 #include <QGuiApplication>
@@ -60,21 +61,37 @@ void PictureDecodeTest::looksAsQtShowedIt_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("background at 100 %") << QString(kBackgroundResource) << kBackgroundRect.size();
+    QTest::addColumn<QSize>("keptPart");
+    QTest::newRow("background at 100 %")
+        << QString(kBackgroundResource) << kBackgroundRect.size() << QSize();
     QTest::newRow("background at 150 %")
-        << QString(kBackgroundResource) << kBackgroundRect.size() * 1.5;
+        << QString(kBackgroundResource) << kBackgroundRect.size() * 1.5 << QSize();
     QTest::newRow("background at 200 %")
-        << QString(kBackgroundResource) << kBackgroundRect.size() * 2;
-    QTest::newRow("button picture as stored") << QString(kButtonPictureResource) << QSize();
+        << QString(kBackgroundResource) << kBackgroundRect.size() * 2 << QSize();
+    QTest::newRow("button picture as stored")
+        << QString(kButtonPictureResource) << QSize() << QSize();
+    // Odd and even sizes: the part must sit where QPoint's rounded halving centres it.
+    QTest::newRow("button picture, the part the button shows") << QString(
+        kButtonPictureResource) << QSize() << PictureButton::keptPictureSize(kButtonRect.size());
+    QTest::newRow("button picture, an even part")
+        << QString(kButtonPictureResource) << QSize() << QSize(40, 20);
 }
 
 void PictureDecodeTest::looksAsQtShowedIt()
 {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
-    const QImage ours = decodeJpeg(stored(qPrintable(resource)), size);
-    const QImage qts = decodedByQt(qPrintable(resource), size);
+    QFETCH(QSize, keptPart);
+    const QImage ours = decodeJpeg(stored(qPrintable(resource)), size, keptPart);
+    QImage qts = decodedByQt(qPrintable(resource), size);
     QVERIFY(!qts.isNull());
+    if (!keptPart.isEmpty()) {
+        // Drawn centred on a control, the whole picture's pixel (x, y) lands at
+        // centre - whole / 2 + (x, y); the part's at centre - part / 2.
+        const QPoint wholeHalf = QPoint(qts.width(), qts.height()) / 2;
+        const QPoint partHalf = QPoint(keptPart.width(), keptPart.height()) / 2;
+        qts = qts.copy(QRect(wholeHalf - partHalf, keptPart));
+    }
     QCOMPARE(ours.format(), QImage::Format_RGB32);
     QCOMPARE(ours.size(), qts.size());
     if (!size.isEmpty()) QCOMPARE(ours.size(), size);
@@ -114,8 +131,10 @@ void PictureDecodeTest::preloadedPictureIsHandedOverOnce()
         pendingPicture(background, kBackgroundRect.size()).take().size(), kBackgroundRect.size());
     QCOMPARE(pendingPicture(background, kBackgroundRect.size() * 2).take().size(),
         kBackgroundRect.size() * 2);
-    QCOMPARE(
-        pendingPicture(QString::fromLatin1(kButtonPictureResource)).take().size(), QSize(335, 800));
+    const QString button = QString::fromLatin1(kButtonPictureResource);
+    const QSize kept = PictureButton::keptPictureSize(kButtonRect.size());
+    QCOMPARE(pendingPicture(button, {}, kept).take().size(), kept);
+    QCOMPARE(pendingPicture(button).take().size(), QSize(335, 800));
 }
 
 QTEST_GUILESS_MAIN(PictureDecodeTest)

@@ -1,5 +1,8 @@
 #include "jpeg_image.h"
 
+#include "huge_pages.h"
+#include "jpeg_coefficient_memory.h"
+
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
@@ -12,11 +15,12 @@ namespace rotasi {
 namespace {
 
 // libjpeg reports a broken stream by calling error_exit, which must not return. It jumps
-// back into whichever of the two steps below is running; those steps hold no C++ object
-// that a jump could skip the destructor of.
+// back into whichever step below is running; those steps hold no C++ object that a jump
+// could skip the destructor of.
 struct Decoder {
     jpeg_decompress_struct info {};
     jpeg_error_mgr errors {};
+    JpegCoefficientMemory memory {};
     std::jmp_buf failed {};
 };
 
@@ -45,6 +49,7 @@ bool create(Decoder& decoder)
 {
     if (setjmp(decoder.failed)) return false;
     jpeg_create_decompress(&decoder.info);
+    decoder.memory.install(decoder.info);
     return true;
 }
 
@@ -75,11 +80,31 @@ bool readPixels(Decoder& decoder, JSAMPROW* rows)
     return true;
 }
 
+// An image in huge pages, for the decoder's output before it is resampled or cut down.
+QImage passingImage(int width, int height)
+{
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
+    void* memory = mapHugePages(bytes);
+    if (!memory) return {};
+    struct Mapping {
+        void* memory;
+        std::size_t bytes;
+    };
+    return QImage(
+        static_cast<uchar*>(memory), width, height, bytesPerLine, QImage::Format_RGB32,
+        [](void* mapping) {
+            auto* pages = static_cast<Mapping*>(mapping);
+            unmapHugePages(pages->memory, pages->bytes);
+            delete pages;
+        },
+        new Mapping { memory, bytes });
+}
+
 QImage decodeAtEighths(Decoder& decoder, QByteArrayView data, QSize shownSize)
 {
     if (!readHeader(decoder, data, shownSize) || decoder.info.out_color_components != 4) return {};
-    QImage image(
-        int(decoder.info.output_width), int(decoder.info.output_height), QImage::Format_RGB32);
+    QImage image = passingImage(int(decoder.info.output_width), int(decoder.info.output_height));
     if (image.isNull()) return {};
     std::vector<JSAMPROW> rows(std::size_t(image.height()));
     for (int y = 0; y < image.height(); ++y)
@@ -88,21 +113,36 @@ QImage decodeAtEighths(Decoder& decoder, QByteArrayView data, QSize shownSize)
     return image;
 }
 
+// The part of the given size centred as QPoint's halving centres a picture on a control,
+// so that the part drawn centred lands where the whole picture's pixels would.
+QRect centredPart(QSize whole, QSize part)
+{
+    const QPoint topLeft
+        = QPoint(whole.width(), whole.height()) / 2 - QPoint(part.width(), part.height()) / 2;
+    return QRect(topLeft, part);
+}
+
 } // namespace
 
-QImage decodeJpeg(QByteArrayView data, QSize shownSize)
+QImage decodeJpeg(QByteArrayView data, QSize shownSize, QSize keptPart)
 {
     Decoder decoder;
     decoder.info.err = jpeg_std_error(&decoder.errors);
     decoder.errors.error_exit = jumpBack;
     decoder.errors.output_message = keepQuiet;
     decoder.info.client_data = &decoder;
-    if (!create(decoder)) return {};
-    QImage image = decodeAtEighths(decoder, data, shownSize);
+    QImage image;
+    if (create(decoder)) image = decodeAtEighths(decoder, data, shownSize);
     jpeg_destroy_decompress(&decoder.info);
+    decoder.memory.release();
+    if (image.isNull()) return {};
 
-    if (image.isNull() || shownSize.isEmpty() || image.size() == shownSize) return image;
-    return image.scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Resampled or cut into ordinary memory; the huge pages go back with `image`.
+    if (!shownSize.isEmpty() && image.size() != shownSize)
+        return image.scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRect part = centredPart(image.size(), keptPart);
+    if (!keptPart.isEmpty() && image.rect().contains(part)) return image.copy(part);
+    return image.copy();
 }
 
 } // namespace rotasi

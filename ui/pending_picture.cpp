@@ -8,27 +8,28 @@ namespace rotasi {
 
 namespace {
 
-QImage decodeResource(const QString& resource, QSize deviceSize)
+QImage decodeResource(const QString& resource, QSize deviceSize, QSize keptPart)
 {
     // A picture stored uncompressed in the program is read in place, with no copy.
     const QByteArray bytes = QResource(resource).uncompressedData();
-    return decodeJpeg(bytes, deviceSize);
+    return decodeJpeg(bytes, deviceSize, keptPart);
 }
 
 } // namespace
 
-PendingPicture PendingPicture::decode(const QString& resource, QSize deviceSize)
+PendingPicture PendingPicture::decode(const QString& resource, QSize deviceSize, QSize keptPart)
 {
     PendingPicture pending;
     pending.resource_ = resource;
     pending.deviceSize_ = deviceSize;
-    pending.image_ = std::async(std::launch::async, decodeResource, resource, deviceSize);
+    pending.keptPart_ = keptPart;
+    pending.image_ = std::async(std::launch::async, decodeResource, resource, deviceSize, keptPart);
     return pending;
 }
 
-bool PendingPicture::isFor(const QString& resource, QSize deviceSize) const
+bool PendingPicture::isFor(const QString& resource, QSize deviceSize, QSize keptPart) const
 {
-    return isValid() && resource_ == resource && deviceSize_ == deviceSize;
+    return isValid() && resource_ == resource && deviceSize_ == deviceSize && keptPart_ == keptPart;
 }
 
 QImage PendingPicture::take()

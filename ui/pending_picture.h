@@ -14,10 +14,12 @@ public:
     PendingPicture() = default;
 
     // Starts decoding the picture stored at `resource`, scaled to `deviceSize` in device
-    // pixels (empty: as stored). Needs no application object.
-    static PendingPicture decode(const QString& resource, QSize deviceSize = {});
+    // pixels (empty: as stored), keeping only the centred part of `keptPart`'s size when
+    // given (see decodeJpeg). Needs no application object.
+    static PendingPicture decode(
+        const QString& resource, QSize deviceSize = {}, QSize keptPart = {});
 
-    bool isFor(const QString& resource, QSize deviceSize) const;
+    bool isFor(const QString& resource, QSize deviceSize, QSize keptPart) const;
     bool isValid() const { return image_.valid(); }
 
     // Waits for the picture and hands it over; a picture that cannot be read is a null
@@ -27,6 +29,7 @@ public:
 private:
     QString resource_;
     QSize deviceSize_;
+    QSize keptPart_;
     std::future<QImage> image_;
 };
 

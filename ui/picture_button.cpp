@@ -8,12 +8,19 @@
 
 namespace rotasi {
 
-PictureButton::PictureButton(
-    const QString& caption, const QString& pictureResource, QColor backColour, QWidget* parent)
+PictureButton::PictureButton(const QString& caption, const QString& pictureResource,
+    QColor backColour, QRect geometry, QWidget* parent)
     : QPushButton(caption, parent)
-    , pending_(pendingPicture(pictureResource))
+    , pending_(pendingPicture(pictureResource, {}, keptPictureSize(geometry.size())))
     , backColour_(backColour)
 {
+    setGeometry(geometry);
+}
+
+QSize PictureButton::keptPictureSize(QSize buttonSize)
+{
+    // The frame hides two pixels at each edge; pressing shifts the picture one pixel.
+    return buttonSize + QSize(2, 2);
 }
 
 void PictureButton::paintEvent(QPaintEvent*)

@@ -13,8 +13,12 @@ namespace rotasi {
 class PictureButton : public QPushButton {
     Q_OBJECT
 public:
-    PictureButton(
-        const QString& caption, const QString& pictureResource, QColor backColour, QWidget* parent);
+    PictureButton(const QString& caption, const QString& pictureResource, QColor backColour,
+        QRect geometry, QWidget* parent);
+
+    // How much of the picture, centred, a button of this size can ever show: all inside
+    // its frame, pressed or not. The rest is never decoded into memory that stays.
+    static QSize keptPictureSize(QSize buttonSize);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #include "picture_preload.h"
 
+#include "picture_button.h"
+
 #include <array>
 
 namespace rotasi {
@@ -24,15 +26,16 @@ void preloadPictures()
 {
     preloaded[0] = PendingPicture::decode(
         QString::fromLatin1(kBackgroundResource), kBackgroundRect.size() * expectedPixelRatio());
-    preloaded[1] = PendingPicture::decode(QString::fromLatin1(kButtonPictureResource));
+    preloaded[1] = PendingPicture::decode(QString::fromLatin1(kButtonPictureResource), {},
+        PictureButton::keptPictureSize(kButtonRect.size()));
 }
 
-PendingPicture pendingPicture(const QString& resource, QSize deviceSize)
+PendingPicture pendingPicture(const QString& resource, QSize deviceSize, QSize keptPart)
 {
     for (PendingPicture& pending : preloaded) {
-        if (pending.isFor(resource, deviceSize)) return std::move(pending);
+        if (pending.isFor(resource, deviceSize, keptPart)) return std::move(pending);
     }
-    return PendingPicture::decode(resource, deviceSize);
+    return PendingPicture::decode(resource, deviceSize, keptPart);
 }
 
 } // namespace rotasi

@@ -108,10 +108,10 @@ void Rotasi::createControls()
         return radio;
     };
 
-    cmd_translasi
-        = placed(new PictureButton(QStringLiteral("Translasi"),
-                     QString::fromLatin1(kButtonPictureResource), QColor(128, 255, 255), this),
-            "cmd_translasi", twipsRect(9840, 240, 975, 375));
+    cmd_translasi = placed(
+        new PictureButton(QStringLiteral("Translasi"), QString::fromLatin1(kButtonPictureResource),
+            QColor(128, 255, 255), kButtonRect, this),
+        "cmd_translasi", kButtonRect);
     cmd_translasi->setAutoDefault(true);
     trx = textBox("trx", twipsRect(8280, 240, 615, 375), QColor(192, 192, 192));
     try_ = textBox("try", twipsRect(9120, 240, 615, 375), kTextBoxGrey);
