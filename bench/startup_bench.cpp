@@ -3,7 +3,8 @@
 // same window showing one line of text), over repeated runs taken in turns. Prints the medians,
 // their ratio and each one's peak resident memory, and for Rotasi and the text window the
 // median moments at which each phase of the start ended (reaching main(), the application
-// object, the controls, the start of the first paint, the painted frame). Runs on whatever
+// object, the controls, the decoded pictures, the start of the first paint, the painted
+// frame), the page faults and the resident memory at the first frame. Runs on whatever
 // platform QT_QPA_PLATFORM or DISPLAY selects.
 //   build/bench/rotasi-startup-bench [runs]
 
@@ -19,12 +20,14 @@
 namespace {
 
 // The phases the probe reports, in the order they end.
-constexpr std::array<const char*, 5> kPhases { "main", "app", "window", "paint", "frame" };
+constexpr std::array<const char*, 6> kPhases { "main", "app", "window", "pictures", "paint",
+    "frame" };
 
 struct Run {
     double milliseconds = 0;
     long peakKiB = 0;
     long faults = 0;
+    long residentKiB = 0; // when the first frame was painted
     std::array<double, kPhases.size()> phaseMs {}; // since the launch
 };
 
@@ -54,8 +57,9 @@ Run launch(const QString& probe, const QStringList& arguments)
     for (const QByteArray& field : fields.mid(2)) {
         const qsizetype equals = field.indexOf('=');
         if (field.first(equals) == "faults") run.faults = field.mid(equals + 1).toLong();
+        if (field.first(equals) == "resident") run.residentKiB = field.mid(equals + 1).toLong();
         for (std::size_t phase = 0; phase < kPhases.size(); ++phase) {
-            if (field.first(equals) == kPhases[phase])
+            if (field.first(equals) == kPhases[phase] && field.mid(equals + 1).toLongLong() > 0)
                 run.phaseMs[phase] = (field.mid(equals + 1).toLongLong() - launched) / 1e6;
         }
     }
@@ -93,6 +97,8 @@ void printPhases(const char* name, const std::vector<Run>& runs)
     for (std::size_t phase = 0; phase < kPhases.size(); ++phase)
         std::printf(" %s %.1f", kPhases[phase],
             median(runs, [&](const Run& run) { return run.phaseMs[phase]; }));
+    std::printf("; resident then %.0f KiB",
+        median(runs, [](const Run& run) { return double(run.residentKiB); }));
     std::printf(
         "; page faults %.0f\n", median(runs, [](const Run& run) { return double(run.faults); }));
 }

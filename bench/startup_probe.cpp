@@ -1,12 +1,12 @@
 // Opens one window and prints a line once its first frame is painted: "painted <peak
 // resident KiB>" followed by the moments its phases ended, as "name=<ns>" on the system's
 // monotonic clock: main (the program reached main()), app (the application object is made),
-// window (its controls are made), paint (the first paint began) and frame (the first frame
-// is painted). The window is Rotasi, or with --bare an empty window of the same size, or
-// with --text the same empty window showing one line of text (a floor for any window that
-// shows text, which must first load the fonts), and then the page faults taken so far,
-// as "faults=<count>" (on a virtual machine each costs several microseconds). Started by
-// rotasi-startup-bench.
+// window (its controls are made), pictures (the pictures are decoded, for Rotasi), paint
+// (the first paint began) and frame (the first frame is painted). The window is Rotasi, or with
+// --bare an empty window of the same size, or with --text the same empty window showing one line of
+// text (a floor for any window that shows text, which must first load the fonts), and then the page
+// faults taken so far, as "faults=<count>" (on a virtual machine each costs several microseconds),
+// and the resident memory then, as "resident=<KiB>". Started by rotasi-startup-bench.
 
 #include "process_memory.h"
 #include "ui/picture_preload.h"
@@ -52,12 +52,14 @@ protected:
             // Children paint in the same pass; a zero timer fires once the pass is over.
             QTimer::singleShot(0, this, [] {
                 const long long frame = monotonicNs();
+                const auto memory = rotasi::ProcessMemory::now();
                 rusage usage {};
                 getrusage(RUSAGE_SELF, &usage);
-                std::printf(
-                    "painted %ld main=%lld app=%lld window=%lld paint=%lld frame=%lld faults=%ld\n",
-                    rotasi::ProcessMemory::now().peakKiB, phases.main, phases.app, phases.window,
-                    phases.paint, frame, usage.ru_minflt + usage.ru_majflt);
+                std::printf("painted %ld main=%lld app=%lld window=%lld pictures=%lld paint=%lld "
+                            "frame=%lld faults=%ld resident=%ld\n",
+                    memory.peakKiB, phases.main, phases.app, phases.window,
+                    rotasi::PendingPicture::lastFinishedNs(), phases.paint, frame,
+                    usage.ru_minflt + usage.ru_majflt, memory.residentKiB);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

@@ -1,6 +1,7 @@
 // The window's own JPEG decoding against Qt's JPEG reader, which the pictures were shown
 // with before: the same pixels at the shown size, whatever the pictures hold.
 
+#include "ui/area_resampler.h"
 #include "ui/jpeg_image.h"
 #include "ui/pending_picture.h"
 #include "ui/picture_button.h"
@@ -52,6 +53,9 @@ class PictureDecodeTest : public QObject {
 private slots:
     void looksAsQtShowedIt_data();
     void looksAsQtShowedIt();
+    void shrinkingAveragesAreas_data();
+    void shrinkingAveragesAreas();
+    void streamCutShortStillGivesAPicture();
     void unreadableDataGivesNoPicture_data();
     void unreadableDataGivesNoPicture();
     void preloadedPictureIsHandedOverOnce();
@@ -95,12 +99,61 @@ void PictureDecodeTest::looksAsQtShowedIt()
     QCOMPARE(ours.format(), QImage::Format_RGB32);
     QCOMPARE(ours.size(), qts.size());
     if (!size.isEmpty()) QCOMPARE(ours.size(), size);
-    // Both run the same library's accurate integer transform and the same smooth resample,
-    // so no pixel may differ at all.
-    QCOMPARE(largestChannelDifference(ours, qts), 0);
+    // Both run the same library's accurate integer transform; the shrinking to the shown
+    // size averages the same areas, Qt's truncating and ours rounding: one level at most.
+    QVERIFY2(largestChannelDifference(ours, qts) <= 1,
+        qPrintable(QString::number(largestChannelDifference(ours, qts))));
     // Every pixel opaque, as the screen's 32-bit format wants.
     for (int y = 0; y < ours.height(); y += 37)
         QCOMPARE(qAlpha(ours.pixel(ours.width() / 2, y)), 255);
+}
+
+void PictureDecodeTest::shrinkingAveragesAreas_data()
+{
+    QTest::addColumn<QImage>("source");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRgb>("expected"); // every target pixel
+
+    QImage flat(800, 600, QImage::Format_RGB32);
+    flat.fill(qRgb(251, 3, 128));
+    QTest::newRow("a flat colour stays exactly as it was")
+        << flat << QSize(785, 533) << qRgb(251, 3, 128);
+    // Columns alternating black and white, halved: every pixel covers one of each.
+    QImage stripes(8, 4, QImage::Format_RGB32);
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 4; ++y)
+            stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    }
+    QTest::newRow("halving averages each pair") << stripes << QSize(4, 2) << qRgb(128, 128, 128);
+}
+
+void PictureDecodeTest::shrinkingAveragesAreas()
+{
+    QFETCH(QImage, source);
+    QFETCH(QSize, size);
+    QFETCH(QRgb, expected);
+    QImage target(size, QImage::Format_RGB32);
+    target.fill(Qt::red);
+    AreaResampler resampler(source.size(), target);
+    for (int y = 0; y < source.height(); ++y)
+        resampler.addRow(source.constScanLine(y));
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (target.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 is %3")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(target.pixel(x, y), 8, 16)));
+        }
+    }
+}
+
+void PictureDecodeTest::streamCutShortStillGivesAPicture()
+{
+    // What arrived is shown, the rest left grey, as Qt's reader does; nothing breaks.
+    const QByteArray data = stored(kBackgroundResource);
+    const QImage image = decodeJpeg(data.left(data.size() * 2 / 3), kBackgroundRect.size());
+    QCOMPARE(image.size(), kBackgroundRect.size());
 }
 
 void PictureDecodeTest::unreadableDataGivesNoPicture_data()

@@ -35,6 +35,12 @@ void* mapHugePages(std::size_t bytes)
     return memory;
 }
 
+void discardHugePages(void* memory, std::size_t bytes)
+{
+    const std::size_t whole = bytes / kHugePage * kHugePage;
+    if (memory && whole > 0) madvise(memory, whole, MADV_DONTNEED);
+}
+
 void unmapHugePages(void* memory, std::size_t bytes)
 {
     if (memory) munmap(memory, roundedUp(bytes));

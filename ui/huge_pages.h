@@ -12,4 +12,8 @@ namespace rotasi {
 void* mapHugePages(std::size_t bytes);
 void unmapHugePages(void* memory, std::size_t bytes);
 
+// Gives back the whole huge pages within `bytes` from the start of `memory`, mapped by
+// mapHugePages, that are no longer needed; reading them afterwards gives zeros.
+void discardHugePages(void* memory, std::size_t bytes);
+
 } // namespace rotasi

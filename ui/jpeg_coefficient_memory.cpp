@@ -2,6 +2,8 @@
 
 #include "huge_pages.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <jerror.h>
 #include <type_traits>
@@ -10,6 +12,8 @@
 struct jvirt_barray_control {
     JDIMENSION blocksPerRow;
     JDIMENSION rows;
+    JDIMENSION maxAccess; // rows libjpeg may ask for at once
+    JDIMENSION read; // rows above this the output pass no longer needs
     JBLOCKARRAY rowPointers; // null until realised
     jvirt_barray_control* next;
 };
@@ -82,13 +86,13 @@ JSAMPARRAY accessSampleImage(
 
 // Every array is cleared before use, as huge pages fresh from the kernel are, whatever
 // preZero asks.
-jvirt_barray_ptr requestBlockImage(
-    j_common_ptr info, int pool, boolean, JDIMENSION blocksPerRow, JDIMENSION rows, JDIMENSION)
+jvirt_barray_ptr requestBlockImage(j_common_ptr info, int pool, boolean, JDIMENSION blocksPerRow,
+    JDIMENSION rows, JDIMENSION maxAccess)
 {
     if (pool != JPOOL_IMAGE) fail(info, JERR_BAD_POOL_ID);
     auto* array = static_cast<jvirt_barray_control*>(
         allocSmall(info, JPOOL_IMAGE, sizeof(jvirt_barray_control)));
-    *array = { blocksPerRow, rows, nullptr, ours(info).arrays };
+    *array = { blocksPerRow, rows, maxAccess, 0, nullptr, ours(info).arrays };
     ours(info).arrays = array;
     return array;
 }
@@ -105,19 +109,44 @@ void realizeImages(j_common_ptr info)
     if (!memory.buffer) fail(info, JERR_OUT_OF_MEMORY);
     memory.bufferBytes = bytes;
 
-    auto* next = static_cast<JBLOCK*>(memory.buffer);
     for (jvirt_barray_control* array = memory.arrays; array; array = array->next) {
         array->rowPointers = static_cast<JBLOCKARRAY>(
             allocSmall(info, JPOOL_IMAGE, array->rows * sizeof(JBLOCKROW)));
-        for (JDIMENSION row = 0; row < array->rows; ++row, next += array->blocksPerRow)
-            array->rowPointers[row] = next;
+    }
+    // Row after row, always from the component whose next row lies highest in the picture,
+    // as the output pass reads them; within each component the rows stay in order.
+    auto* next = static_cast<JBLOCK*>(memory.buffer);
+    JDIMENSION placed[16] {}; // libjpeg has at most ten components
+    for (;;) {
+        jvirt_barray_control* highest = nullptr;
+        std::size_t index = 0;
+        std::size_t highestIndex = 0;
+        for (jvirt_barray_control* array = memory.arrays; array; array = array->next, ++index) {
+            if (placed[index] == array->rows) continue;
+            // placed / rows, compared without division.
+            if (!highest
+                || std::uint64_t(placed[index]) * highest->rows
+                    < std::uint64_t(placed[highestIndex]) * array->rows) {
+                highest = array;
+                highestIndex = index;
+            }
+        }
+        if (!highest) break;
+        highest->rowPointers[placed[highestIndex]++] = next;
+        next += highest->blocksPerRow;
     }
 }
 
 JBLOCKARRAY accessBlockImage(
-    j_common_ptr info, jvirt_barray_ptr array, JDIMENSION start, JDIMENSION rows, boolean)
+    j_common_ptr info, jvirt_barray_ptr array, JDIMENSION start, JDIMENSION rows, boolean write)
 {
     if (!array->rowPointers || start + rows > array->rows) fail(info, JERR_BAD_VIRTUAL_ACCESS);
+    // Only the output pass reads without writing, top to bottom; it may look back up to
+    // as many rows as it asks for at most.
+    if (!write && start > array->maxAccess && start - array->maxAccess > array->read) {
+        array->read = start - array->maxAccess;
+        ours(info).discardReadRows();
+    }
     return array->rowPointers + start;
 }
 
@@ -158,6 +187,7 @@ void JpegCoefficientMemory::install(jpeg_decompress_struct& decompressor)
     arrays = nullptr;
     buffer = nullptr;
     bufferBytes = 0;
+    discardedBytes = 0;
     decompressor.mem = &methods;
 }
 
@@ -166,6 +196,25 @@ void JpegCoefficientMemory::release()
     unmapHugePages(buffer, bufferBytes);
     buffer = nullptr;
     bufferBytes = 0;
+    discardedBytes = 0;
+}
+
+void JpegCoefficientMemory::discardReadRows()
+{
+    // The lowest address still to be read; everything below it has been.
+    const auto* start = static_cast<const unsigned char*>(buffer);
+    std::size_t needed = bufferBytes;
+    for (const jvirt_barray_control* array = arrays; array; array = array->next) {
+        if (array->read < array->rows) {
+            const auto* row
+                = reinterpret_cast<const unsigned char*>(array->rowPointers[array->read]);
+            needed = std::min(needed, std::size_t(row - start));
+        }
+    }
+    if (needed <= discardedBytes) return;
+    discardHugePages(static_cast<unsigned char*>(buffer) + discardedBytes, needed - discardedBytes);
+    // Only whole huge pages go; the part of one that is left waits for the next call.
+    discardedBytes += (needed - discardedBytes) / (std::size_t(2) << 20) * (std::size_t(2) << 20);
 }
 
 } // namespace rotasi

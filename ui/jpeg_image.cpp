@@ -1,5 +1,6 @@
 #include "jpeg_image.h"
 
+#include "area_resampler.h"
 #include "huge_pages.h"
 #include "jpeg_coefficient_memory.h"
 
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <jpeglib.h>
 #include <vector>
 
@@ -34,6 +36,9 @@ extern "C" void keepQuiet(j_common_ptr) { }
 // The byte order of Format_RGB32 in memory, with the fourth byte set to 0xff.
 constexpr J_COLOR_SPACE kScreenOrder
     = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
+// Rows are decoded a strip at a time into a small buffer and handed on from there.
+constexpr int kStripRows = 16;
 
 // Eighths as Qt's reader picks them: the fewest that still cover the shown size, never
 // more than eight (enlarging inside the decoder is slower than the resample after it).
@@ -67,24 +72,60 @@ bool readHeader(Decoder& decoder, QByteArrayView data, QSize shownSize)
     return true;
 }
 
-// Writes every scanline straight into the rows it is given.
-bool readPixels(Decoder& decoder, JSAMPROW* rows)
+// Where decoded rows go: called with each row and its number.
+struct RowSink {
+    void (*take)(void* sink, const uchar* row, int y);
+    void* sink;
+};
+
+// Decodes rows [firstRow, endRow) a strip at a time and hands each to the sink; the rows
+// above are skipped and those below never decoded.
+bool readRows(Decoder& decoder, uchar* strip, int firstRow, int endRow, RowSink sink)
 {
     if (setjmp(decoder.failed)) return false;
     jpeg_start_decompress(&decoder.info);
-    while (decoder.info.output_scanline < decoder.info.output_height) {
-        const JDIMENSION done = decoder.info.output_scanline;
-        jpeg_read_scanlines(&decoder.info, rows + done, decoder.info.output_height - done);
+    const std::size_t bytesPerRow = std::size_t(decoder.info.output_width) * 4;
+    JSAMPROW rows[kStripRows];
+    for (int i = 0; i < kStripRows; ++i)
+        rows[i] = strip + std::size_t(i) * bytesPerRow;
+    if (firstRow > 0) jpeg_skip_scanlines(&decoder.info, JDIMENSION(firstRow));
+    while (int(decoder.info.output_scanline) < endRow) {
+        const int y = int(decoder.info.output_scanline);
+        const int read = int(
+            jpeg_read_scanlines(&decoder.info, rows, JDIMENSION(std::min(kStripRows, endRow - y))));
+        for (int i = 0; i < read; ++i)
+            sink.take(sink.sink, rows[i], y + i);
     }
-    jpeg_finish_decompress(&decoder.info);
+    if (decoder.info.output_scanline == decoder.info.output_height)
+        jpeg_finish_decompress(&decoder.info);
+    else
+        jpeg_abort_decompress(&decoder.info);
     return true;
 }
 
-// An image in huge pages, for the decoder's output before it is resampled or cut down.
-QImage passingImage(int width, int height)
+// Copies the columns of `part` from the rows of `part` into `image`.
+struct PartCopy {
+    QImage* image;
+    QRect part;
+
+    static void take(void* self, const uchar* row, int y)
+    {
+        const auto& copy = *static_cast<PartCopy*>(self);
+        std::memcpy(copy.image->scanLine(y - copy.part.top()), row + copy.part.left() * 4,
+            std::size_t(copy.part.width()) * 4);
+    }
+};
+
+void resample(void* resampler, const uchar* row, int)
 {
-    const qsizetype bytesPerLine = qsizetype(width) * 4;
-    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
+    static_cast<AreaResampler*>(resampler)->addRow(row);
+}
+
+// An image in huge pages, for a picture that Qt's resample enlarges afterwards.
+QImage passingImage(QSize size)
+{
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
     void* memory = mapHugePages(bytes);
     if (!memory) return {};
     struct Mapping {
@@ -92,25 +133,14 @@ QImage passingImage(int width, int height)
         std::size_t bytes;
     };
     return QImage(
-        static_cast<uchar*>(memory), width, height, bytesPerLine, QImage::Format_RGB32,
+        static_cast<uchar*>(memory), size.width(), size.height(), bytesPerLine,
+        QImage::Format_RGB32,
         [](void* mapping) {
             auto* pages = static_cast<Mapping*>(mapping);
             unmapHugePages(pages->memory, pages->bytes);
             delete pages;
         },
         new Mapping { memory, bytes });
-}
-
-QImage decodeAtEighths(Decoder& decoder, QByteArrayView data, QSize shownSize)
-{
-    if (!readHeader(decoder, data, shownSize) || decoder.info.out_color_components != 4) return {};
-    QImage image = passingImage(int(decoder.info.output_width), int(decoder.info.output_height));
-    if (image.isNull()) return {};
-    std::vector<JSAMPROW> rows(std::size_t(image.height()));
-    for (int y = 0; y < image.height(); ++y)
-        rows[std::size_t(y)] = image.scanLine(y);
-    if (!readPixels(decoder, rows.data())) return {};
-    return image;
 }
 
 // The part of the given size centred as QPoint's halving centres a picture on a control,
@@ -120,6 +150,45 @@ QRect centredPart(QSize whole, QSize part)
     const QPoint topLeft
         = QPoint(whole.width(), whole.height()) / 2 - QPoint(part.width(), part.height()) / 2;
     return QRect(topLeft, part);
+}
+
+QImage decodeWith(Decoder& decoder, QByteArrayView data, QSize shownSize, QSize keptPart)
+{
+    if (!readHeader(decoder, data, shownSize) || decoder.info.out_color_components != 4) return {};
+    const QSize decoded(int(decoder.info.output_width), int(decoder.info.output_height));
+    std::vector<uchar> strip(std::size_t(decoded.width()) * 4 * kStripRows);
+
+    if (!shownSize.isEmpty() && shownSize != decoded) {
+        if (AreaResampler::canShrink(decoded, shownSize)) {
+            // Shrunk as it streams in: the picture at its decoded size never exists whole.
+            QImage image(shownSize, QImage::Format_RGB32);
+            AreaResampler resampler(decoded, image);
+            if (image.isNull()
+                || !readRows(decoder, strip.data(), 0, decoded.height(), { resample, &resampler }))
+                return {};
+            return image;
+        }
+        // Enlarged (a screen with more pixels than the picture has), or shrunk further than
+        // the decoder's eighths reach: Qt's resample.
+        QImage whole = passingImage(decoded);
+        PartCopy copy { &whole, whole.rect() };
+        if (whole.isNull()
+            || !readRows(decoder, strip.data(), 0, decoded.height(), { PartCopy::take, &copy }))
+            return {};
+        return whole.scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    const QRect part
+        = !keptPart.isEmpty() && QRect(QPoint(), decoded).contains(centredPart(decoded, keptPart))
+        ? centredPart(decoded, keptPart)
+        : QRect(QPoint(), decoded);
+    QImage image(part.size(), QImage::Format_RGB32);
+    PartCopy copy { &image, part };
+    if (image.isNull()
+        || !readRows(
+            decoder, strip.data(), part.top(), part.bottom() + 1, { PartCopy::take, &copy }))
+        return {};
+    return image;
 }
 
 } // namespace
@@ -132,17 +201,10 @@ QImage decodeJpeg(QByteArrayView data, QSize shownSize, QSize keptPart)
     decoder.errors.output_message = keepQuiet;
     decoder.info.client_data = &decoder;
     QImage image;
-    if (create(decoder)) image = decodeAtEighths(decoder, data, shownSize);
+    if (create(decoder)) image = decodeWith(decoder, data, shownSize, keptPart);
     jpeg_destroy_decompress(&decoder.info);
     decoder.memory.release();
-    if (image.isNull()) return {};
-
-    // Resampled or cut into ordinary memory; the huge pages go back with `image`.
-    if (!shownSize.isEmpty() && image.size() != shownSize)
-        return image.scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QRect part = centredPart(image.size(), keptPart);
-    if (!keptPart.isEmpty() && image.rect().contains(part)) return image.copy(part);
-    return image.copy();
+    return image;
 }
 
 } // namespace rotasi
