@@ -179,9 +179,11 @@ void PictureDecodeTest::preloadedPictureIsHandedOverOnce()
     QVERIFY(first.isValid());
     QCOMPARE(first.take().size(), kBackgroundRect.size());
     QVERIFY(!first.isValid());
-    // Asked again, or at another size, it decodes afresh at the size asked for.
+    // Asked again, or at another size, it decodes afresh at the size asked for; a preload
+    // at the wrong size is let go.
     QCOMPARE(
         pendingPicture(background, kBackgroundRect.size()).take().size(), kBackgroundRect.size());
+    preloadPictures();
     QCOMPARE(pendingPicture(background, kBackgroundRect.size() * 2).take().size(),
         kBackgroundRect.size() * 2);
     const QString button = QString::fromLatin1(kButtonPictureResource);

@@ -20,6 +20,7 @@ public:
         const QString& resource, QSize deviceSize = {}, QSize keptPart = {});
 
     bool isFor(const QString& resource, QSize deviceSize, QSize keptPart) const;
+    bool isFor(const QString& resource) const { return isValid() && resource_ == resource; }
     bool isValid() const { return image_.valid(); }
 
     // Waits for the picture and hands it over; a picture that cannot be read is a null

@@ -35,7 +35,13 @@ PendingPicture pendingPicture(const QString& resource, QSize deviceSize, QSize k
     for (PendingPicture& pending : preloaded) {
         if (pending.isFor(resource, deviceSize, keptPart)) return std::move(pending);
     }
-    return PendingPicture::decode(resource, deviceSize, keptPart);
+    PendingPicture fresh = PendingPicture::decode(resource, deviceSize, keptPart);
+    // A preload of this picture at another size (the screen's ratio was guessed wrong) is
+    // of no use: it is let go once it ends, while the fresh decode runs.
+    for (PendingPicture& pending : preloaded) {
+        if (pending.isFor(resource)) pending = PendingPicture();
+    }
+    return fresh;
 }
 
 } // namespace rotasi
