@@ -23,15 +23,21 @@ for option in --help -h; do
     done
 done
 
-# With no display: one clear line on standard error and status 1, not Qt's abort.
+# With no display: one clear line on standard error and status 1, not Qt's abort; also
+# when X11 is asked for by name.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-"${headless[@]}" timeout 10 "$program" >"$scratch/out" 2>"$scratch/err"; status=$?
-[ $status -eq 1 ] || fail "with no display the program ended with status $status"
-[ ! -s "$scratch/out" ] || fail "with no display the program wrote to standard output: $(cat "$scratch/out")"
-lines=$(grep -c . "$scratch/err")
-[ "$lines" -eq 1 ] || fail "with no display the program wrote $lines lines: $(cat "$scratch/err")"
-grep -qi "display" "$scratch/err" || fail "the message does not mention the display: $(cat "$scratch/err")"
+for platform in "" xcb; do
+    case_name="with no display${platform:+ and the $platform platform}"
+    "${headless[@]}" ${platform:+QT_QPA_PLATFORM=$platform} timeout 10 "$program" \
+        >"$scratch/out" 2>"$scratch/err"
+    status=$?
+    [ $status -eq 1 ] || fail "$case_name the program ended with status $status"
+    [ ! -s "$scratch/out" ] || fail "$case_name the program wrote to standard output: $(cat "$scratch/out")"
+    lines=$(grep -c . "$scratch/err")
+    [ "$lines" -eq 1 ] || fail "$case_name the program wrote $lines lines: $(cat "$scratch/err")"
+    grep -qi "display" "$scratch/err" || fail "$case_name the message does not mention the display: $(cat "$scratch/err")"
+done
 
 # An option neither Qt nor the program knows is refused before any window opens.
 QT_QPA_PLATFORM=offscreen timeout 10 "$program" --no-such-option >/dev/null 2>"$scratch/err"; status=$?

@@ -21,16 +21,25 @@ bool asksForHelpOrVersion(int argc, char* argv[])
     return false;
 }
 
+// The value of Qt's option `name` (-name or --name) on the command line, or null.
+const char* qtOption(int argc, char* argv[], const char* name)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        const char* option = argv[i] + (std::strncmp(argv[i], "--", 2) == 0 ? 2 : 1);
+        if (argv[i][0] == '-' && std::strcmp(option, name) == 0) return argv[i + 1];
+    }
+    return nullptr;
+}
+
 // Qt would abort without a display; a person deserves a sentence instead.
 bool hasDisplay(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
-    }
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-        || !qEnvironmentVariableIsEmpty("DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const char* option = qtOption(argc, argv, "platform");
+    const QByteArray platform = option ? QByteArray(option) : qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = qtOption(argc, argv, "display") || !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (platform.startsWith("xcb")) return x11;
+    if (!platform.isEmpty()) return true; // offscreen, wayland, vnc...: Qt finds its own way
+    return x11 || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 void describeCommandLine(QCommandLineParser& parser)
@@ -49,8 +58,10 @@ int answerCommandLine(int argc, char* argv[])
     // Translations are installed here, right after the application object is made.
     QCommandLineParser parser;
     describeCommandLine(parser);
-    parser.process(app);
-    return 0;
+    // Qt's own window options (-platform, -style...) are not known here: not an error.
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    parser.showHelp(0);
 }
 
 int reportNoDisplay(int argc, char* argv[])
