@@ -20,6 +20,8 @@ for file in ./usr/bin/rotasi ./usr/share/applications/rotasi.desktop \
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q libqt6widgets6 <<<"$depends" || { echo "the package does not depend on Qt Widgets: $depends"; exit 1; }
+# libjpeg is loaded at run time only, so no tool finds it by itself.
+grep -q libjpeg62-turbo <<<"$depends" || { echo "the package does not depend on libjpeg: $depends"; exit 1; }
 echo "package: $(basename "$deb"), depends on: $depends"
 
 # Unpacked into a throwaway root, the program starts and keeps running until stopped.

@@ -3,6 +3,7 @@
 #include "area_resampler.h"
 #include "huge_pages.h"
 #include "jpeg_coefficient_memory.h"
+#include "jpeg_library.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,7 @@ namespace {
 // back into whichever step below is running; those steps hold no C++ object that a jump
 // could skip the destructor of.
 struct Decoder {
+    const JpegLibrary* jpeg = nullptr;
     jpeg_decompress_struct info {};
     jpeg_error_mgr errors {};
     JpegCoefficientMemory memory {};
@@ -53,7 +55,7 @@ unsigned scaleEighths(unsigned width, unsigned height, QSize shownSize)
 bool create(Decoder& decoder)
 {
     if (setjmp(decoder.failed)) return false;
-    jpeg_create_decompress(&decoder.info);
+    decoder.jpeg->createDecompress(&decoder.info, JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
     decoder.memory.install(decoder.info);
     return true;
 }
@@ -61,14 +63,14 @@ bool create(Decoder& decoder)
 bool readHeader(Decoder& decoder, QByteArrayView data, QSize shownSize)
 {
     if (setjmp(decoder.failed)) return false;
-    jpeg_mem_src(&decoder.info, reinterpret_cast<const unsigned char*>(data.data()),
+    decoder.jpeg->memorySource(&decoder.info, reinterpret_cast<const unsigned char*>(data.data()),
         static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&decoder.info, TRUE);
+    decoder.jpeg->readHeader(&decoder.info, TRUE);
     decoder.info.out_color_space = kScreenOrder;
     decoder.info.scale_num
         = scaleEighths(decoder.info.image_width, decoder.info.image_height, shownSize);
     decoder.info.scale_denom = 8;
-    jpeg_calc_output_dimensions(&decoder.info);
+    decoder.jpeg->calcOutputDimensions(&decoder.info);
     return true;
 }
 
@@ -83,23 +85,23 @@ struct RowSink {
 bool readRows(Decoder& decoder, uchar* strip, int firstRow, int endRow, RowSink sink)
 {
     if (setjmp(decoder.failed)) return false;
-    jpeg_start_decompress(&decoder.info);
+    decoder.jpeg->startDecompress(&decoder.info);
     const std::size_t bytesPerRow = std::size_t(decoder.info.output_width) * 4;
     JSAMPROW rows[kStripRows];
     for (int i = 0; i < kStripRows; ++i)
         rows[i] = strip + std::size_t(i) * bytesPerRow;
-    if (firstRow > 0) jpeg_skip_scanlines(&decoder.info, JDIMENSION(firstRow));
+    if (firstRow > 0) decoder.jpeg->skipScanlines(&decoder.info, JDIMENSION(firstRow));
     while (int(decoder.info.output_scanline) < endRow) {
         const int y = int(decoder.info.output_scanline);
-        const int read = int(
-            jpeg_read_scanlines(&decoder.info, rows, JDIMENSION(std::min(kStripRows, endRow - y))));
+        const int read = int(decoder.jpeg->readScanlines(
+            &decoder.info, rows, JDIMENSION(std::min(kStripRows, endRow - y))));
         for (int i = 0; i < read; ++i)
             sink.take(sink.sink, rows[i], y + i);
     }
     if (decoder.info.output_scanline == decoder.info.output_height)
-        jpeg_finish_decompress(&decoder.info);
+        decoder.jpeg->finishDecompress(&decoder.info);
     else
-        jpeg_abort_decompress(&decoder.info);
+        decoder.jpeg->abortDecompress(&decoder.info);
     return true;
 }
 
@@ -195,14 +197,17 @@ QImage decodeWith(Decoder& decoder, QByteArrayView data, QSize shownSize, QSize 
 
 QImage decodeJpeg(QByteArrayView data, QSize shownSize, QSize keptPart)
 {
+    const JpegLibrary jpeg;
+    if (!jpeg.isLoaded()) return {};
     Decoder decoder;
-    decoder.info.err = jpeg_std_error(&decoder.errors);
+    decoder.jpeg = &jpeg;
+    decoder.info.err = jpeg.stdError(&decoder.errors);
     decoder.errors.error_exit = jumpBack;
     decoder.errors.output_message = keepQuiet;
     decoder.info.client_data = &decoder;
     QImage image;
     if (create(decoder)) image = decodeWith(decoder, data, shownSize, keptPart);
-    jpeg_destroy_decompress(&decoder.info);
+    jpeg.destroyDecompress(&decoder.info);
     decoder.memory.release();
     return image;
 }
