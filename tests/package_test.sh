@@ -60,6 +60,8 @@ done <<<"$contents"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q libqt6widgets6 <<<"$depends" || fail "the package does not depend on Qt Widgets: $depends"
+# libjpeg is loaded at run time only, so no tool finds it by itself.
+grep -q libjpeg62-turbo <<<"$depends" || fail "the package does not depend on libjpeg: $depends"
 # The package, its change log and its metainfo name the same version.
 version=$(dpkg-deb -f "$deb" Version)
 logged=$(zcat "$prefix/share/doc/rotasi/changelog.gz" | sed -n '1s/^rotasi (\([^)]*\)).*/\1/p')

@@ -1,41 +1,31 @@
 #include "picture_box.h"
 
-#include <QImageReader>
+#include "picture_preload.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace rotasi {
 
-namespace {
-
-// The decoder scales while it decodes, straight to the size shown, once. At the top
-// quality the JPEG reader smooths its last step, which keeps the faint grid lines, and
-// that is also its quickest smooth path.
-QPixmap decodedAtSize(const QString& resource, QSize logicalSize, qreal pixelRatio)
-{
-    QImageReader reader(resource);
-    reader.setQuality(100);
-    reader.setScaledSize(logicalSize * pixelRatio);
-    QPixmap pixmap = QPixmap::fromImage(reader.read());
-    pixmap.setDevicePixelRatio(pixelRatio);
-    return pixmap;
-}
-
-} // namespace
-
 PictureBox::PictureBox(const QString& resource, QRect geometry, QWidget* parent)
     : QWidget(parent)
+    , pixelRatio_(devicePixelRatioF())
 {
     setGeometry(geometry);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
-    picture_ = decodedAtSize(resource, geometry.size(), devicePixelRatioF());
+    // Decoded once, straight to the size shown in device pixels.
+    pending_ = pendingPicture(resource, geometry.size() * pixelRatio_);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    if (pending_.isValid()) {
+        picture_ = pending_.take();
+        picture_.setDevicePixelRatio(pixelRatio_);
+    }
     QPainter painter(this);
-    painter.drawPixmap(rect(), picture_);
+    painter.drawImage(rect(), picture_);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)

@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QPixmap>
+#include "pending_picture.h"
+
+#include <QImage>
 #include <QWidget>
 
 namespace rotasi {
 
 // The background picture, stretched to its control, and the source of pointer moves
-// over it.
+// over it. The picture is decoded on another thread at the size shown and waited for
+// only when it is first painted.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -20,7 +23,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    PendingPicture pending_;
+    qreal pixelRatio_ = 1;
+    QImage picture_;
 };
 
 } // namespace rotasi

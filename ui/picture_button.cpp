@@ -1,21 +1,31 @@
 #include "picture_button.h"
 
+#include "picture_preload.h"
+
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace rotasi {
 
-PictureButton::PictureButton(
-    const QString& caption, const QString& pictureResource, QColor backColour, QWidget* parent)
+PictureButton::PictureButton(const QString& caption, const QString& pictureResource,
+    QColor backColour, QRect geometry, QWidget* parent)
     : QPushButton(caption, parent)
-    , picture_(pictureResource)
+    , pending_(pendingPicture(pictureResource, {}, keptPictureSize(geometry.size())))
     , backColour_(backColour)
 {
+    setGeometry(geometry);
+}
+
+QSize PictureButton::keptPictureSize(QSize buttonSize)
+{
+    // The frame hides two pixels at each edge; pressing shifts the picture one pixel.
+    return buttonSize + QSize(2, 2);
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
 {
+    if (pending_.isValid()) picture_ = pending_.take();
     QStylePainter painter(this);
     const QRect area = rect();
     painter.fillRect(area, backColour_);
@@ -27,7 +37,7 @@ void PictureButton::paintEvent(QPaintEvent*)
     const QPoint pictureTopLeft
         = area.center() - QPoint(pictureSize.width(), pictureSize.height()) / 2;
     const int pressedShift = isDown() ? 1 : 0;
-    painter.drawPixmap(pictureTopLeft + QPoint(pressedShift, pressedShift), picture_);
+    painter.drawImage(pictureTopLeft + QPoint(pressedShift, pressedShift), picture_);
     painter.restore();
 
     // A raised frame, sunken while pressed.

@@ -4,6 +4,7 @@
 #include "panel_texts.h"
 #include "picture_box.h"
 #include "picture_button.h"
+#include "picture_preload.h"
 #include "runtime/failure.h"
 #include "scene/caption.h"
 #include "scene_view.h"
@@ -79,9 +80,8 @@ Rotasi::~Rotasi() = default;
 void Rotasi::createControls()
 {
     // Created back to front: later siblings are stacked above earlier ones.
-    Image1 = placed(new PictureBox(QStringLiteral(":/pictures/background.jpg"),
-                        twipsRect(0, 0, 11775, 7995), this),
-        "Image1", twipsRect(0, 0, 11775, 7995));
+    Image1 = placed(new PictureBox(QString::fromLatin1(kBackgroundResource), kBackgroundRect, this),
+        "Image1", kBackgroundRect);
 
     sceneView_ = new SceneView(scene_, this);
     sceneView_->setObjectName(QStringLiteral("scene"));
@@ -114,10 +114,10 @@ void Rotasi::createControls()
         return radio;
     };
 
-    cmd_translasi
-        = placed(new PictureButton(QStringLiteral("Translasi"),
-                     QStringLiteral(":/pictures/translasi.jpg"), QColor(128, 255, 255), this),
-            "cmd_translasi", twipsRect(9840, 240, 975, 375));
+    cmd_translasi = placed(
+        new PictureButton(QStringLiteral("Translasi"), QString::fromLatin1(kButtonPictureResource),
+            QColor(128, 255, 255), kButtonRect, this),
+        "cmd_translasi", kButtonRect);
     cmd_translasi->setAutoDefault(true);
     trx = textBox("trx", twipsRect(8280, 240, 615, 375), QColor(192, 192, 192));
     try_ = textBox("try", twipsRect(9120, 240, 615, 375), kTextBoxGrey);

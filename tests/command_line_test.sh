@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The binary's command line: --help and --version answer without any display, a start
+# with no display says so in one line and ends with status 1, and an unknown option is
+# refused. Arguments: the rotasi binary and the version it must report.
+set -uo pipefail
+program=$1
+version=$2
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Nothing that could lead Qt to a display.
+headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+
+out=$("${headless[@]}" "$program" --version 2>&1); status=$?
+[ $status -eq 0 ] || fail "--version ended with status $status: $out"
+[ "$out" = "rotasi $version" ] || fail "--version printed '$out', not 'rotasi $version'"
+
+for option in --help -h; do
+    out=$("${headless[@]}" "$program" $option 2>&1); status=$?
+    [ $status -eq 0 ] || fail "$option ended with status $status: $out"
+    for expected in "Usage:" "--version" "--help" "triangle"; do
+        grep -qF -- "$expected" <<<"$out" || fail "$option does not mention '$expected': $out"
+    done
+done
+
+# With no display: one clear line on standard error and status 1, not Qt's abort; also
+# when X11 is asked for by name.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for platform in "" xcb; do
+    case_name="with no display${platform:+ and the $platform platform}"
+    "${headless[@]}" ${platform:+QT_QPA_PLATFORM=$platform} timeout 10 "$program" \
+        >"$scratch/out" 2>"$scratch/err"
+    status=$?
+    [ $status -eq 1 ] || fail "$case_name the program ended with status $status"
+    [ ! -s "$scratch/out" ] || fail "$case_name the program wrote to standard output: $(cat "$scratch/out")"
+    lines=$(grep -c . "$scratch/err")
+    [ "$lines" -eq 1 ] || fail "$case_name the program wrote $lines lines: $(cat "$scratch/err")"
+    grep -qi "display" "$scratch/err" || fail "$case_name the message does not mention the display: $(cat "$scratch/err")"
+done
+
+# An option neither Qt nor the program knows is refused before any window opens.
+QT_QPA_PLATFORM=offscreen timeout 10 "$program" --no-such-option >/dev/null 2>"$scratch/err"; status=$?
+[ $status -eq 1 ] || fail "an unknown option ended with status $status"
+grep -qF "no-such-option" "$scratch/err" || fail "an unknown option is not named: $(cat "$scratch/err")"
+
+[ $failures -eq 0 ] && echo "command line: all checks passed"
+exit $((failures > 0))

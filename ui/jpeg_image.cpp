@@ -1,0 +1,215 @@
+#include "jpeg_image.h"
+
+#include "area_resampler.h"
+#include "huge_pages.h"
+#include "jpeg_coefficient_memory.h"
+#include "jpeg_library.h"
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <jpeglib.h>
+#include <vector>
+
+namespace rotasi {
+
+namespace {
+
+// libjpeg reports a broken stream by calling error_exit, which must not return. It jumps
+// back into whichever step below is running; those steps hold no C++ object that a jump
+// could skip the destructor of.
+struct Decoder {
+    const JpegLibrary* jpeg = nullptr;
+    jpeg_decompress_struct info {};
+    jpeg_error_mgr errors {};
+    JpegCoefficientMemory memory {};
+    std::jmp_buf failed {};
+};
+
+extern "C" void jumpBack(j_common_ptr info)
+{
+    std::longjmp(static_cast<Decoder*>(info->client_data)->failed, 1);
+}
+
+extern "C" void keepQuiet(j_common_ptr) { }
+
+// The byte order of Format_RGB32 in memory, with the fourth byte set to 0xff.
+constexpr J_COLOR_SPACE kScreenOrder
+    = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
+// Rows are decoded a strip at a time into a small buffer and handed on from there.
+constexpr int kStripRows = 16;
+
+// Eighths as Qt's reader picks them: the fewest that still cover the shown size, never
+// more than eight (enlarging inside the decoder is slower than the resample after it).
+unsigned scaleEighths(unsigned width, unsigned height, QSize shownSize)
+{
+    if (shownSize.isEmpty()) return 8;
+    const double factor
+        = std::min(double(width) / shownSize.width(), double(height) / shownSize.height());
+    return unsigned(std::clamp(int(std::ceil(8 / factor)), 1, 8));
+}
+
+bool create(Decoder& decoder)
+{
+    if (setjmp(decoder.failed)) return false;
+    decoder.jpeg->createDecompress(&decoder.info, JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
+    decoder.memory.install(decoder.info);
+    return true;
+}
+
+bool readHeader(Decoder& decoder, QByteArrayView data, QSize shownSize)
+{
+    if (setjmp(decoder.failed)) return false;
+    decoder.jpeg->memorySource(&decoder.info, reinterpret_cast<const unsigned char*>(data.data()),
+        static_cast<unsigned long>(data.size()));
+    decoder.jpeg->readHeader(&decoder.info, TRUE);
+    decoder.info.out_color_space = kScreenOrder;
+    decoder.info.scale_num
+        = scaleEighths(decoder.info.image_width, decoder.info.image_height, shownSize);
+    decoder.info.scale_denom = 8;
+    decoder.jpeg->calcOutputDimensions(&decoder.info);
+    return true;
+}
+
+// Where decoded rows go: called with each row and its number.
+struct RowSink {
+    void (*take)(void* sink, const uchar* row, int y);
+    void* sink;
+};
+
+// Decodes rows [firstRow, endRow) a strip at a time and hands each to the sink; the rows
+// above are skipped and those below never decoded.
+bool readRows(Decoder& decoder, uchar* strip, int firstRow, int endRow, RowSink sink)
+{
+    if (setjmp(decoder.failed)) return false;
+    decoder.jpeg->startDecompress(&decoder.info);
+    const std::size_t bytesPerRow = std::size_t(decoder.info.output_width) * 4;
+    JSAMPROW rows[kStripRows];
+    for (int i = 0; i < kStripRows; ++i)
+        rows[i] = strip + std::size_t(i) * bytesPerRow;
+    if (firstRow > 0) decoder.jpeg->skipScanlines(&decoder.info, JDIMENSION(firstRow));
+    while (int(decoder.info.output_scanline) < endRow) {
+        const int y = int(decoder.info.output_scanline);
+        const int read = int(decoder.jpeg->readScanlines(
+            &decoder.info, rows, JDIMENSION(std::min(kStripRows, endRow - y))));
+        for (int i = 0; i < read; ++i)
+            sink.take(sink.sink, rows[i], y + i);
+    }
+    if (decoder.info.output_scanline == decoder.info.output_height)
+        decoder.jpeg->finishDecompress(&decoder.info);
+    else
+        decoder.jpeg->abortDecompress(&decoder.info);
+    return true;
+}
+
+// Copies the columns of `part` from the rows of `part` into `image`.
+struct PartCopy {
+    QImage* image;
+    QRect part;
+
+    static void take(void* self, const uchar* row, int y)
+    {
+        const auto& copy = *static_cast<PartCopy*>(self);
+        std::memcpy(copy.image->scanLine(y - copy.part.top()), row + copy.part.left() * 4,
+            std::size_t(copy.part.width()) * 4);
+    }
+};
+
+void resample(void* resampler, const uchar* row, int)
+{
+    static_cast<AreaResampler*>(resampler)->addRow(row);
+}
+
+// An image in huge pages, for a picture that Qt's resample enlarges afterwards.
+QImage passingImage(QSize size)
+{
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
+    void* memory = mapHugePages(bytes);
+    if (!memory) return {};
+    struct Mapping {
+        void* memory;
+        std::size_t bytes;
+    };
+    return QImage(
+        static_cast<uchar*>(memory), size.width(), size.height(), bytesPerLine,
+        QImage::Format_RGB32,
+        [](void* mapping) {
+            auto* pages = static_cast<Mapping*>(mapping);
+            unmapHugePages(pages->memory, pages->bytes);
+            delete pages;
+        },
+        new Mapping { memory, bytes });
+}
+
+// The part of the given size centred as QPoint's halving centres a picture on a control,
+// so that the part drawn centred lands where the whole picture's pixels would.
+QRect centredPart(QSize whole, QSize part)
+{
+    const QPoint topLeft
+        = QPoint(whole.width(), whole.height()) / 2 - QPoint(part.width(), part.height()) / 2;
+    return QRect(topLeft, part);
+}
+
+QImage decodeWith(Decoder& decoder, QByteArrayView data, QSize shownSize, QSize keptPart)
+{
+    if (!readHeader(decoder, data, shownSize) || decoder.info.out_color_components != 4) return {};
+    const QSize decoded(int(decoder.info.output_width), int(decoder.info.output_height));
+    std::vector<uchar> strip(std::size_t(decoded.width()) * 4 * kStripRows);
+
+    if (!shownSize.isEmpty() && shownSize != decoded) {
+        if (AreaResampler::canShrink(decoded, shownSize)) {
+            // Shrunk as it streams in: the picture at its decoded size never exists whole.
+            QImage image(shownSize, QImage::Format_RGB32);
+            AreaResampler resampler(decoded, image);
+            if (image.isNull()
+                || !readRows(decoder, strip.data(), 0, decoded.height(), { resample, &resampler }))
+                return {};
+            return image;
+        }
+        // Enlarged (a screen with more pixels than the picture has), or shrunk further than
+        // the decoder's eighths reach: Qt's resample.
+        QImage whole = passingImage(decoded);
+        PartCopy copy { &whole, whole.rect() };
+        if (whole.isNull()
+            || !readRows(decoder, strip.data(), 0, decoded.height(), { PartCopy::take, &copy }))
+            return {};
+        return whole.scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    const QRect part
+        = !keptPart.isEmpty() && QRect(QPoint(), decoded).contains(centredPart(decoded, keptPart))
+        ? centredPart(decoded, keptPart)
+        : QRect(QPoint(), decoded);
+    QImage image(part.size(), QImage::Format_RGB32);
+    PartCopy copy { &image, part };
+    if (image.isNull()
+        || !readRows(
+            decoder, strip.data(), part.top(), part.bottom() + 1, { PartCopy::take, &copy }))
+        return {};
+    return image;
+}
+
+} // namespace
+
+QImage decodeJpeg(QByteArrayView data, QSize shownSize, QSize keptPart)
+{
+    const JpegLibrary jpeg;
+    if (!jpeg.isLoaded()) return {};
+    Decoder decoder;
+    decoder.jpeg = &jpeg;
+    decoder.info.err = jpeg.stdError(&decoder.errors);
+    decoder.errors.error_exit = jumpBack;
+    decoder.errors.output_message = keepQuiet;
+    decoder.info.client_data = &decoder;
+    QImage image;
+    if (create(decoder)) image = decodeWith(decoder, data, shownSize, keptPart);
+    jpeg.destroyDecompress(&decoder.info);
+    decoder.memory.release();
+    return image;
+}
+
+} // namespace rotasi
