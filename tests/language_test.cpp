@@ -97,7 +97,9 @@ void LanguageTest::languageFromTheWantedList_data()
     QTest::newRow("English") << QStringList { "en-US", "en" } << "en";
     QTest::newRow("German") << QStringList { "de-DE", "de" } << "en";
     QTest::newRow("French, then Indonesian") << QStringList { "fr-FR", "id-ID" } << "id";
-    QTest::newRow("English before Indonesian") << QStringList { "en-GB", "id-ID" } << "en";
+    QTest::newRow("English before Indonesian") << QStringList { "en-GB", "id-ID" } << "id";
+    QTest::newRow("underscore tag") << QStringList { "id_ID" } << "id";
+    QTest::newRow("a language that only starts with i-d") << QStringList { "idx" } << "en";
     QTest::newRow("C locale") << QStringList { "C" } << "en";
     QTest::newRow("nothing") << QStringList {} << "en";
 }

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Moves, scales, mirrors, turns and shears a right triangle on Cartesian axes, to teach two-dimensional geometric transformations.</source>
+        <translation>Moves, scales, mirrors, turns and shears a right triangle on Cartesian axes, to teach two-dimensional geometric transformations.</translation>
+    </message>
+    <message>
+        <source>rotasi: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>rotasi: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>a number is too large</source>
@@ -331,6 +342,41 @@
     <message>
         <source>Toggles the state</source>
         <translation>Toggles the state</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Displays version information.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Displays help including Qt specific options.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unknown options: %1.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Moves, scales, mirrors, turns and shears a right triangle on Cartesian axes, to teach two-dimensional geometric transformations.</source>
+        <translation>Menggeser, menskalakan, mencerminkan, memutar, dan menggusur sebuah segitiga siku-siku pada sumbu Kartesius, untuk mengajarkan transformasi geometri dua dimensi.</translation>
+    </message>
+    <message>
+        <source>rotasi: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>rotasi: tidak ada layar untuk menampilkan jendela (DISPLAY maupun WAYLAND_DISPLAY tidak diatur).</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>a number is too large</source>
@@ -331,6 +342,41 @@
     <message>
         <source>Toggles the state</source>
         <translation>Mengalihkan keadaan</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Penggunaan: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opsi]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opsi:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Menampilkan bantuan tentang opsi baris perintah.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Menampilkan informasi versi.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Menampilkan bantuan, termasuk opsi khusus Qt.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opsi &apos;%1&apos; tidak dikenal.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opsi tidak dikenal: %1.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include "runtime/language.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
@@ -27,6 +29,14 @@ namespace {
     QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Triggers the action"),
     QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Sets the focus"),
     QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Toggles the state"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
 };
 
 QPointer<QTranslator> installed;
@@ -35,12 +45,8 @@ QPointer<QTranslator> installed;
 
 QString interfaceLanguage(const QStringList& uiLanguages)
 {
-    for (const QString& wanted : uiLanguages) {
-        const QString language = wanted.section(QLatin1Char('-'), 0, 0).toLower();
-        if (language == QLatin1String("id")) return QStringLiteral("id");
-        if (language == QLatin1String("en")) return QStringLiteral("en");
-    }
-    return QStringLiteral("en");
+    return QString::fromLatin1(
+        rotasi::interfaceLanguage(uiLanguages.join(QLatin1Char(',')).toStdString()));
 }
 
 void installTranslations(QCoreApplication& app)

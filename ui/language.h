@@ -8,11 +8,11 @@ class QCoreApplication;
 namespace rotasi {
 
 // The interface's language for a list of wanted languages, most wanted first ("id-ID",
-// "en-GB", ...): "id" when Indonesian comes before English, otherwise "en".
+// "en-GB", ...): "id" whenever any of them is Indonesian, otherwise "en".
 QString interfaceLanguage(const QStringList& uiLanguages);
 
 // Installs the translation of the system's language (QLocale::system().uiLanguages()):
-// Indonesian whenever it asks for Indonesian before English, English otherwise.
+// Indonesian whenever it asks for Indonesian, English otherwise.
 void installTranslations(QCoreApplication& app);
 
 // Installs the translation of one language ("id" or "en") in place of the one before.
