@@ -100,8 +100,10 @@ void PictureDecodeTest::looksAsQtShowedIt()
     QCOMPARE(ours.size(), qts.size());
     if (!size.isEmpty()) QCOMPARE(ours.size(), size);
     // Both run the same library's accurate integer transform; the shrinking to the shown
-    // size averages the same areas, Qt's truncating and ours rounding: one level at most.
-    QVERIFY2(largestChannelDifference(ours, qts) <= 1,
+    // size averages the same areas, Qt's fixed-point weights truncating at each step and ours
+    // rounding once. Over the graph paper's sharp lines that drifts by up to three levels; a
+    // misplaced area would differ by tens.
+    QVERIFY2(largestChannelDifference(ours, qts) <= 3,
         qPrintable(QString::number(largestChannelDifference(ours, qts))));
     // Every pixel opaque, as the screen's 32-bit format wants.
     for (int y = 0; y < ours.height(); y += 37)
