@@ -36,5 +36,6 @@ add_library(rotasi_core STATIC
 )
 target_include_directories(rotasi_core PUBLIC ${ROTASI_ROOT})
 target_include_directories(rotasi_core SYSTEM PRIVATE ${ROTASI_HEADER_LIBRARIES})
-target_compile_definitions(rotasi_core PRIVATE FMT_HEADER_ONLY)
+# Formats are compiled in and use no locale, which keeps the browser module small.
+target_compile_definitions(rotasi_core PRIVATE FMT_HEADER_ONLY FMT_STATIC_THOUSANDS_SEPARATOR=0)
 rotasi_compile_options(rotasi_core)

@@ -1,7 +1,7 @@
 #include "number_text.h"
 
 #include <cmath>
-#include <fmt/format.h>
+#include <fmt/compile.h>
 #include <string_view>
 
 namespace rotasi {
@@ -51,16 +51,34 @@ std::string scientific(const Decimal& d)
     std::string text = d.digits.substr(0, 1);
     if (d.digits.size() > 1) text += "." + d.digits.substr(1);
     const int exponent = d.order - 1;
-    return text + fmt::format("e{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
+    text += exponent < 0 ? "e-" : "e+";
+    const int power = exponent < 0 ? -exponent : exponent;
+    if (power >= 100) text += static_cast<char>('0' + power / 100);
+    text += static_cast<char>('0' + power / 10 % 10);
+    text += static_cast<char>('0' + power % 10);
+    return text;
+}
+
+// All the digits of a whole value. Fixed layout wins only below 1e22 (a longer run of
+// zeros makes the exponent form shorter), so the value fits 128 bits exactly.
+std::string wholeDigits(double value)
+{
+    auto whole = static_cast<unsigned __int128>(std::fabs(value));
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(whole % 10)));
+        whole /= 10;
+    } while (whole != 0);
+    return digits;
 }
 
 // "4440.3", "0.05"; a whole value with all its digits, exactly ("316676276224", where
 // the shortest digits are 31667628).
-template <typename Float> std::string fixed(const Decimal& d, Float value)
+std::string fixed(const Decimal& d, double value)
 {
     const int count = static_cast<int>(d.digits.size());
     if (d.order <= 0) return "0." + std::string(static_cast<std::size_t>(-d.order), '0') + d.digits;
-    if (d.order >= count) return fmt::format("{:.0f}", std::fabs(value));
+    if (d.order >= count) return wholeDigits(value);
     return d.digits.substr(0, static_cast<std::size_t>(d.order)) + "."
         + d.digits.substr(static_cast<std::size_t>(d.order));
 }
@@ -70,13 +88,18 @@ template <typename Float> std::string fixed(const Decimal& d, Float value)
 template <typename Float> std::string shortestText(Float value)
 {
     if (value == 0) return "0";
-    if (!std::isfinite(value)) return fmt::format("{}", value);
-    const Decimal decimal = decimalOf(fmt::format("{}", value));
+    if (!std::isfinite(value)) return fmt::format(FMT_COMPILE("{}"), value);
+    const Decimal decimal = decimalOf(fmt::format(FMT_COMPILE("{}"), value));
     const bool plainDigits = std::trunc(value) == value && std::fabs(value) < Float(1e6);
-    const std::string asFixed = fixed(decimal, value);
     const std::string asScientific = scientific(decimal);
-    const std::string& text
-        = plainDigits || asFixed.size() <= asScientific.size() ? asFixed : asScientific;
+    // Fixed is as long as its digits and point; no need to write it out to compare.
+    const int count = static_cast<int>(decimal.digits.size());
+    const int fixedLength = decimal.order <= 0 ? 2 - decimal.order + count
+        : decimal.order >= count               ? decimal.order
+                                               : count + 1;
+    const std::string text = plainDigits || fixedLength <= static_cast<int>(asScientific.size())
+        ? fixed(decimal, value)
+        : asScientific;
     return decimal.negative ? "-" + text : text;
 }
 
