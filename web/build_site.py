@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Puts the browser page together in one folder that any static web host can serve.
+
+    build_site.py SOURCE_ROOT CORE_DIR SITE_DIR
+
+CORE_DIR holds the core's build (rotasi-core.mjs, rotasi-core.wasm). The page's texts
+come from the program's Qt Linguist files, translations/*.ts: every message goes into a
+catalogue {language: {key: {source, translation}}} inlined in index.html, keyed by
+"context|disambiguation", or "context||source" for a message without one (Qt's own
+strings). A missing or unreadable folder of translations gives an empty catalogue.
+"""
+import json
+import pathlib
+import shutil
+import sys
+import xml.etree.ElementTree as ElementTree
+
+
+def catalogue_of(translations):
+    catalogue = {}
+    for ts in sorted(translations.glob("rotasi_*.ts")):
+        language = ts.stem.split("_", 1)[1]
+        messages = catalogue.setdefault(language, {})
+        for context in ElementTree.parse(ts).getroot().iter("context"):
+            context_name = context.findtext("name", "")
+            for message in context.iter("message"):
+                source = message.findtext("source", "")
+                comment = message.findtext("comment")
+                key = f"{context_name}|{comment}" if comment else f"{context_name}||{source}"
+                translation = message.find("translation")
+                text = ""
+                # As lrelease does: obsolete and vanished messages are left out.
+                if translation is not None and translation.get("type") not in ("obsolete", "vanished"):
+                    forms = translation.findall("numerusform")
+                    text = forms[0].text or "" if forms else translation.text or ""
+                messages[key] = {"source": source, "translation": text}
+    return catalogue
+
+
+def main():
+    root, core, site = (pathlib.Path(arg) for arg in sys.argv[1:4])
+    web = root / "web"
+    site.mkdir(parents=True, exist_ok=True)
+
+    catalogue = json.dumps(catalogue_of(root / "translations"), ensure_ascii=False,
+                           separators=(",", ":"), sort_keys=True)
+    inline = catalogue.replace("</", "<\\/")
+    page = (web / "index.html").read_text(encoding="utf-8")
+    page = page.replace("<!--catalogue-->",
+                        f'<script type="application/json" id="catalogue">{inline}</script>')
+    (site / "index.html").write_text(page, encoding="utf-8")
+
+    # One module: the core's loader, made local to the page's module, then the page.
+    loader = (core / "rotasi-core.mjs").read_text(encoding="utf-8")
+    loader = loader.replace("export default createCore;", "").strip()
+    script = (web / "rotasi.js").read_text(encoding="utf-8")
+    (site / "rotasi.js").write_text(loader + "\n" + script, encoding="utf-8")
+
+    shutil.copyfile(web / "rotasi.css", site / "rotasi.css")
+    shutil.copyfile(core / "rotasi-core.wasm", site / "rotasi-core.wasm")
+    for picture in ("background.jpg", "translasi.jpg"):
+        shutil.copyfile(root / "pictures" / picture, site / picture)
+
+
+if __name__ == "__main__":
+    main()
