@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Puts the browser page together in one folder that any static web host can serve.
 
-    build_site.py SOURCE_ROOT CORE_DIR SITE_DIR
+    build_site.py SOURCE_ROOT CORE_DIR SITE_DIR [TRANSLATIONS_DIR]
 
 CORE_DIR holds the core's build (rotasi-core.mjs, rotasi-core.wasm). The page's texts
 come from the program's Qt Linguist files, translations/*.ts: every message goes into a
@@ -39,10 +39,11 @@ def catalogue_of(translations):
 
 def main():
     root, core, site = (pathlib.Path(arg) for arg in sys.argv[1:4])
+    translations = pathlib.Path(sys.argv[4]) if len(sys.argv) > 4 else root / "translations"
     web = root / "web"
     site.mkdir(parents=True, exist_ok=True)
 
-    catalogue = json.dumps(catalogue_of(root / "translations"), ensure_ascii=False,
+    catalogue = json.dumps(catalogue_of(translations), ensure_ascii=False,
                            separators=(",", ":"), sort_keys=True)
     inline = catalogue.replace("</", "<\\/")
     page = (web / "index.html").read_text(encoding="utf-8")

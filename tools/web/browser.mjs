@@ -18,6 +18,7 @@ export async function launchBrowser({ language = 'en-US' } = {}) {
         '--hide-scrollbars',
         '--font-render-hinting=none',
         `--lang=${language}`,
+        `--accept-lang=${language}`,
     ];
     // Chromium refuses its sandbox to root.
     if (process.getuid?.() === 0) args.push('--no-sandbox');

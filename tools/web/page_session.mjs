@@ -24,6 +24,7 @@ export class PageSession {
         const [page] = await browser.pages();
         const errors = [];
         page.on('pageerror', (error) => errors.push(error));
+        await page.bringToFront();
         await page.setViewport({ width: 1280, height: 800, deviceScaleFactor });
         await page.goto(address);
         await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
