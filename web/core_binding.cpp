@@ -17,9 +17,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-
 #include <emscripten/emscripten.h>
+#include <string>
 
 namespace {
 
@@ -44,9 +43,9 @@ enum class Command { Translasi, Skala, Refleksi, Rotasi, Shear, Reset };
 struct Page {
     Scene scene;
     PagePanel panel;
-    std::string text;    // the last text handed out
+    std::string text; // the last text handed out
     std::string failure; // what the last failure said
-    std::string box;     // the box it blames, if any
+    std::string box; // the box it blames, if any
     // Per line: shown (0 or 1), x1, y1, x2, y2 in twips, red, green, blue, pen width.
     std::array<double, 5 * 9> drawing {};
 };

@@ -246,12 +246,25 @@ class Page {
         this.client.addEventListener('pointerdown', (event) => {
             if (event.pointerType !== 'mouse') readOut(event);
         });
+        this.client.addEventListener('keydown', (event) => this.ringTab(event));
         new ResizeObserver(() => this.draw()).observe(this.client);
         this.watchPixelRatio();
         window.addEventListener('resize', () => this.fit());
         this.fit();
         document.getElementById('cmd_translasi').focus();
         document.documentElement.dataset.state = 'ready';
+    }
+
+    // The tab chain is a ring, as in the window: Tab on the last control goes to the
+    // first, Shift+Tab on the first to the last.
+    ringTab(event) {
+        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+        const first = document.getElementById(CONTROLS[0].name);
+        const last = document.getElementById(CONTROLS.findLast((c) => c.kind !== 'label').name);
+        const [from, to] = event.shiftKey ? [first, last] : [last, first];
+        if (event.target !== from) return;
+        event.preventDefault();
+        to.focus();
     }
 
     setCaption(caption) {
