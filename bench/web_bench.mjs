@@ -15,10 +15,11 @@ const site = process.env.ROTASI_SITE || path.join(root, 'build-web', 'site');
 const runs = Number(process.argv[2] ?? 21);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Weight: what the browser must fetch of the page's own code.
+// Weight: what the browser must fetch of the page's own code (the stylesheet and the
+// module are inside index.html).
 let total = 0;
 console.log('file                    bytes   gzipped');
-for (const file of ['index.html', 'rotasi.js', 'rotasi.css', 'rotasi-core.wasm']) {
+for (const file of ['index.html', 'rotasi-core.wasm']) {
     const data = await readFile(path.join(site, file));
     const gzipped = gzipSync(data, { level: 9 }).length;
     total += gzipped;

@@ -3,7 +3,9 @@
 
     build_site.py SOURCE_ROOT CORE_DIR SITE_DIR [TRANSLATIONS_DIR]
 
-CORE_DIR holds the core's build (rotasi-core.mjs, rotasi-core.wasm). The page's texts
+CORE_DIR holds the core's build (rotasi-core.mjs, rotasi-core.wasm). The stylesheet
+web/rotasi.css and the module (the core's loader, then web/rotasi.js) are put inside
+index.html; beside it go the core and the pictures. The page's texts
 come from the program's Qt Linguist files, translations/*.ts: every message goes into a
 catalogue {language: {key: {source, translation}}} inlined in index.html, keyed by
 "context|disambiguation", or "context||source" for a message without one (Qt's own
@@ -11,6 +13,7 @@ strings). A missing or unreadable folder of translations gives an empty catalogu
 """
 import json
 import pathlib
+import re
 import shutil
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -41,23 +44,31 @@ def main():
     root, core, site = (pathlib.Path(arg) for arg in sys.argv[1:4])
     translations = pathlib.Path(sys.argv[4]) if len(sys.argv) > 4 else root / "translations"
     web = root / "web"
-    site.mkdir(parents=True, exist_ok=True)
+    shutil.rmtree(site, ignore_errors=True)
+    site.mkdir(parents=True)
 
     catalogue = json.dumps(catalogue_of(translations), ensure_ascii=False,
                            separators=(",", ":"), sort_keys=True)
-    inline = catalogue.replace("</", "<\\/")
-    page = (web / "index.html").read_text(encoding="utf-8")
-    page = page.replace("<!--catalogue-->",
-                        f'<script type="application/json" id="catalogue">{inline}</script>')
-    (site / "index.html").write_text(page, encoding="utf-8")
 
     # One module: the core's loader, made local to the page's module, then the page.
     loader = (core / "rotasi-core.mjs").read_text(encoding="utf-8")
     loader = loader.replace("export default createCore;", "").strip()
-    script = (web / "rotasi.js").read_text(encoding="utf-8")
-    (site / "rotasi.js").write_text(loader + "\n" + script, encoding="utf-8")
+    script = loader + "\n" + (web / "rotasi.js").read_text(encoding="utf-8")
+    style = (web / "rotasi.css").read_text(encoding="utf-8")
 
-    shutil.copyfile(web / "rotasi.css", site / "rotasi.css")
+    # The stylesheet, the module and the texts go inside the page: the core can be
+    # fetched while the page is read, and nothing else waits for another round trip.
+    def inline(text):
+        return re.sub(r"</(script)", r"<\\/\1", text, flags=re.IGNORECASE)
+
+    page = (web / "index.html").read_text(encoding="utf-8")
+    page = page.replace('<link rel="stylesheet" href="rotasi.css">', f"<style>\n{style}</style>")
+    page = page.replace('<script type="module" src="rotasi.js"></script>',
+                        f'<script type="module">\n{inline(script)}\n</script>')
+    page = page.replace("<!--catalogue-->",
+                        f'<script type="application/json" id="catalogue">{inline(catalogue)}</script>')
+    (site / "index.html").write_text(page, encoding="utf-8")
+
     shutil.copyfile(core / "rotasi-core.wasm", site / "rotasi-core.wasm")
     for picture in ("background.jpg", "translasi.jpg"):
         shutil.copyfile(root / "pictures" / picture, site / picture)
