@@ -54,9 +54,9 @@ const [pageAddress, staticAddress] = servers.map(addressOf);
 const times = { page: [], static: [] };
 for (let run = 0; run < runs; run++) {
     for (const [name, address] of [['page', pageAddress], ['static', staticAddress]]) {
+        // A fresh context each time: an empty cache, as on a first visit.
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
-        await page.setCacheEnabled(false);
         await page.setViewport({ width: 1280, height: 800 });
         await page.evaluateOnNewDocument(FIRST_FRAME);
         await page.goto(address);

@@ -64,7 +64,7 @@ def main():
     page = (web / "index.html").read_text(encoding="utf-8")
     page = page.replace('<link rel="stylesheet" href="rotasi.css">', f"<style>\n{style}</style>")
     page = page.replace('<script type="module" src="rotasi.js"></script>',
-                        f'<script type="module">\n{inline(script)}\n</script>')
+                        f'<script type="module" blocking="render">\n{inline(script)}\n</script>')
     page = page.replace("<!--catalogue-->",
                         f'<script type="application/json" id="catalogue">{inline(catalogue)}</script>')
     (site / "index.html").write_text(page, encoding="utf-8")

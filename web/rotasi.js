@@ -239,7 +239,6 @@ class Page {
         // Form_Load: the start-up caption, then the window shows with the focus on
         // cmd_translasi.
         this.setCaption(this.core.startupCaption());
-        this.draw();
         this.announce();
         const readOut = (event) => this.readOut(event);
         this.client.addEventListener('pointermove', readOut);
@@ -247,11 +246,14 @@ class Page {
             if (event.pointerType !== 'mouse') readOut(event);
         });
         this.client.addEventListener('keydown', (event) => this.ringTab(event));
-        new ResizeObserver(() => this.draw()).observe(this.client);
+        // It reports the client area's size first right after the first layout, before
+        // the first paint: the drawing comes with the first frame, no layout forced.
+        new ResizeObserver(([entry]) => this.draw(entry.contentRect.width,
+            entry.contentRect.height)).observe(this.client);
         this.watchPixelRatio();
         window.addEventListener('resize', () => this.fit());
         this.fit();
-        document.getElementById('cmd_translasi').focus();
+        document.getElementById('cmd_translasi').focus({ preventScroll: true });
         document.documentElement.dataset.state = 'ready';
     }
 
@@ -297,7 +299,7 @@ class Page {
             this.showFailure(control.caption, failure);
             return;
         }
-        this.draw();
+        this.draw(this.client.clientWidth, this.client.clientHeight);
         this.announce();
     }
 
@@ -332,9 +334,8 @@ class Page {
     // The segments as the core clips them to the client area, one pen width per pixel of
     // 15 twips; a pen of width w covers the w x w pixels from its point on, so every
     // axis-parallel line lies on whole pixels at any pixel ratio.
-    draw() {
-        const width = this.client.clientWidth;
-        const height = this.client.clientHeight;
+    draw(width, height) {
+        this.size = { width, height };
         const ratio = window.devicePixelRatio || 1;
         const canvas = this.canvas;
         if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
@@ -370,7 +371,7 @@ class Page {
     watchPixelRatio() {
         const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
         query.addEventListener('change', () => {
-            this.draw();
+            this.draw(this.size.width, this.size.height);
             this.watchPixelRatio();
         }, { once: true });
     }
@@ -379,7 +380,7 @@ class Page {
     // designed, and the pointer is read back through the same scale.
     fit() {
         const fit = document.getElementById('fit');
-        const room = document.documentElement.clientWidth;
+        const room = window.innerWidth;
         const needed = DESIGN_WIDTH + 2 + 16;
         fit.style.transform = room < needed ? `scale(${room / needed})` : '';
     }
@@ -394,6 +395,16 @@ function readCatalogue() {
     }
 }
 
+// The core's bytes are fetched while the page is read (the preload in index.html) and
+// compiled whole, which takes a few milliseconds where streaming compilation takes tens.
+function instantiateWasm(imports, receive) {
+    fetch(new URL('rotasi-core.wasm', import.meta.url), { credentials: 'same-origin' })
+        .then((response) => response.arrayBuffer())
+        .then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then(({ instance, module }) => receive(instance, module));
+    return {};
+}
+
 const texts = new Texts(readCatalogue(), navigator.languages ?? [navigator.language]);
-const core = new Core(await createCore());
+const core = new Core(await createCore({ instantiateWasm }));
 new Page(core, texts).start();
