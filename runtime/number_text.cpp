@@ -1,21 +1,106 @@
 #include "number_text.h"
 
-#include <charconv>
 #include <cmath>
+#include <fmt/compile.h>
+#include <string_view>
 
 namespace rotasi {
 
 namespace {
 
+// A value's shortest digits with no leading or trailing zeros, and the power of ten of
+// the place just left of the first digit: 4440.3 is "44403" with order 4, 0.05 is "5"
+// with order -1.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int order = 0;
+};
+
+// Takes the digits apart from the shortest text {fmt} writes ("4440.3", "1e+38",
+// "3.4028235e+38", "1e-310"), which it lays out in its own way.
+Decimal decimalOf(std::string_view text)
+{
+    Decimal decimal;
+    if (text.front() == '-') {
+        decimal.negative = true;
+        text.remove_prefix(1);
+    }
+    int exponent = 0;
+    if (const std::size_t e = text.find('e'); e != std::string_view::npos) {
+        const std::string_view power = text.substr(e + 1);
+        for (char c : power.substr(1))
+            exponent = exponent * 10 + (c - '0');
+        if (power.front() == '-') exponent = -exponent;
+        text = text.substr(0, e);
+    }
+    const std::size_t point = text.find('.');
+    const int wholeDigits = static_cast<int>(point == std::string_view::npos ? text.size() : point);
+    for (char c : text)
+        if (c != '.') decimal.digits += c;
+    const std::size_t first = decimal.digits.find_first_not_of('0');
+    decimal.digits.erase(0, first);
+    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
+    decimal.order = wholeDigits - static_cast<int>(first) + exponent;
+    return decimal;
+}
+
+// "4.4403e+03": one digit before the point, an exponent of at least two digits.
+std::string scientific(const Decimal& d)
+{
+    std::string text = d.digits.substr(0, 1);
+    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    const int exponent = d.order - 1;
+    text += exponent < 0 ? "e-" : "e+";
+    const int power = exponent < 0 ? -exponent : exponent;
+    if (power >= 100) text += static_cast<char>('0' + power / 100);
+    text += static_cast<char>('0' + power / 10 % 10);
+    text += static_cast<char>('0' + power % 10);
+    return text;
+}
+
+// All the digits of a whole value. Fixed layout wins only below 1e22 (a longer run of
+// zeros makes the exponent form shorter), so the value fits 128 bits exactly.
+std::string wholeDigits(double value)
+{
+    auto whole = static_cast<unsigned __int128>(std::fabs(value));
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(whole % 10)));
+        whole /= 10;
+    } while (whole != 0);
+    return digits;
+}
+
+// "4440.3", "0.05"; a whole value with all its digits, exactly ("316676276224", where
+// the shortest digits are 31667628).
+std::string fixed(const Decimal& d, double value)
+{
+    const int count = static_cast<int>(d.digits.size());
+    if (d.order <= 0) return "0." + std::string(static_cast<std::size_t>(-d.order), '0') + d.digits;
+    if (d.order >= count) return wholeDigits(value);
+    return d.digits.substr(0, static_cast<std::size_t>(d.order)) + "."
+        + d.digits.substr(static_cast<std::size_t>(d.order));
+}
+
+// The shortest digits that read back as the value, laid out fixed or with an exponent,
+// whichever is shorter (fixed on a tie); whole values below one million always fixed.
 template <typename Float> std::string shortestText(Float value)
 {
     if (value == 0) return "0";
-    char buffer[64];
+    if (!std::isfinite(value)) return fmt::format(FMT_COMPILE("{}"), value);
+    const Decimal decimal = decimalOf(fmt::format(FMT_COMPILE("{}"), value));
     const bool plainDigits = std::trunc(value) == value && std::fabs(value) < Float(1e6);
-    const auto result = plainDigits
-        ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-        : std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    const std::string asScientific = scientific(decimal);
+    // Fixed is as long as its digits and point; no need to write it out to compare.
+    const int count = static_cast<int>(decimal.digits.size());
+    const int fixedLength = decimal.order <= 0 ? 2 - decimal.order + count
+        : decimal.order >= count               ? decimal.order
+                                               : count + 1;
+    const std::string text = plainDigits || fixedLength <= static_cast<int>(asScientific.size())
+        ? fixed(decimal, value)
+        : asScientific;
+    return decimal.negative ? "-" + text : text;
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 #include "runtime/val.h"
 
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
 
 using namespace rotasi;
@@ -189,3 +192,60 @@ TEST(Locale, CommaDecimalLocaleChangesNothing)
 }
 
 } // namespace
+
+// The core reads and writes numbers with libraries that also build for the browser; the
+// standard library's own shortest text and exact reading stay the reference.
+template <typename Float, typename Bits> void expectStandardShortestText(std::uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    for (int i = 0; i < 200'000; ++i) {
+        const auto bits = static_cast<Bits>(random());
+        Float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value) || value == 0) continue;
+        // Whole values below one million keep plain digits, whatever is shorter.
+        const bool plainDigits = std::trunc(value) == value && std::fabs(value) < Float(1e6);
+        char buffer[64];
+        const auto end = plainDigits
+            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+            : std::to_chars(buffer, buffer + sizeof buffer, value);
+        ASSERT_EQ(numberText(value), std::string(buffer, end.ptr)) << "bits " << bits;
+    }
+}
+
+TEST(NumberText, MatchesTheStandardShortestText)
+{
+    expectStandardShortestText<float, std::uint32_t>(1);
+    expectStandardShortestText<double, std::uint64_t>(2);
+    // Whole values and short fractions around the layout's turning points.
+    for (double value : { 1e5, 123456.0, 1e6, 1234567.0, 1e15, 1e16, 1e21, 1e22, 0.001, 0.0001,
+             0.00012, 1.5e-5, 12345678.9, 0.1 + 0.2 }) {
+        char buffer[64];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value);
+        if (std::trunc(value) == value && value < 1e6) continue;
+        EXPECT_EQ(numberText(value), std::string(buffer, end.ptr)) << value;
+        EXPECT_EQ(numberText(-value), "-" + std::string(buffer, end.ptr)) << value;
+    }
+}
+
+TEST(ValReads, AgreesWithTheStandardReader)
+{
+    std::mt19937_64 random(3);
+    const auto digits = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    for (int i = 0; i < 100'000; ++i) {
+        std::string text = digits(1 + static_cast<int>(random() % 25));
+        if (random() % 2) text += "." + digits(static_cast<int>(random() % 25));
+        if (random() % 2)
+            text += (random() % 2 ? "e-" : "e") + digits(1 + static_cast<int>(random() % 3));
+        double expected = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), expected);
+        if (result.ec == std::errc::result_out_of_range)
+            continue; // overflow and underflow: tables above
+        ASSERT_EQ(Val(text), expected) << text;
+    }
+}

@@ -1,5 +1,5 @@
 #include "case_name.h"
-#include "ui/segment_clip.h"
+#include "scene/segment_clip.h"
 
 #include <cfloat>
 #include <gtest/gtest.h>

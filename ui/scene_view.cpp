@@ -40,11 +40,7 @@ void SceneView::describeTriangle()
 
 std::optional<Segment> SceneView::shownTwips(const Line& line) const
 {
-    // Clipped in twips, where the endpoints are still exact 32-bit values.
-    const double margin = (line.borderWidth + 1.0) * kTwipsPerPixel;
-    const Box2 visible { -margin, -margin, width() * double(kTwipsPerPixel) + margin,
-        height() * double(kTwipsPerPixel) + margin };
-    return clipSegment({ line.x1, line.y1, line.x2, line.y2 }, visible);
+    return shownPart(line, width() * double(kTwipsPerPixel), height() * double(kTwipsPerPixel));
 }
 
 QRect SceneView::shownArea(const Line& line) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scene/scene.h"
-#include "segment_clip.h"
+#include "scene/segment_clip.h"
 
 #include <QWidget>
 #include <optional>

@@ -101,4 +101,12 @@ std::optional<Segment> clipSegment(Segment segment, Box2 box)
     return clipped;
 }
 
+std::optional<Segment> shownPart(const Line& line, double surfaceWidth, double surfaceHeight)
+{
+    // Clipped in twips, where the endpoints are still exact 32-bit values.
+    const double margin = (line.borderWidth + 1.0) * kTwipsPerPixel;
+    const Box2 visible { -margin, -margin, surfaceWidth + margin, surfaceHeight + margin };
+    return clipSegment({ line.x1, line.y1, line.x2, line.y2 }, visible);
+}
+
 } // namespace rotasi

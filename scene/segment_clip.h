@@ -1,5 +1,7 @@
 #pragma once
 
+#include "line.h"
+
 #include <optional>
 
 namespace rotasi {
@@ -17,5 +19,10 @@ struct Box2 {
 // segment is cut, the new endpoint is worked out so that no precision is lost to the
 // size of the far endpoints.
 std::optional<Segment> clipSegment(Segment segment, Box2 box);
+
+// The part of a scene line that can show on a surface of the given size in twips: the
+// line clipped to the surface grown by its pen on every side, so that a pen straddling
+// an edge is still drawn. Every front end draws what this leaves, in twips.
+std::optional<Segment> shownPart(const Line& line, double surfaceWidth, double surfaceHeight);
 
 } // namespace rotasi

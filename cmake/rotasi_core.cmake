@@ -1,0 +1,45 @@
+# The plain C++ core, the same sources for the desktop build and the browser build.
+# Included from a CMakeLists.txt; defines rotasi_compile_options() and rotasi_core.
+
+set(ROTASI_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+
+# Results are compared to the last bit of each endpoint: no fused multiply-add anywhere.
+function(rotasi_compile_options target)
+    target_compile_options(${target} PRIVATE
+        -Wall -Wextra -Wshadow -Wold-style-cast -Wnon-virtual-dtor -ffp-contract=off)
+    # Checked string and memory calls, as Debian builds its programs (needs optimisation).
+    target_compile_definitions(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+endfunction()
+
+# Numbers are read with fast_float and written with {fmt}, both header-only from Debian.
+# Their headers are copied into the build, so that a cross compiler, whose own system
+# headers must not mix with the machine's, finds them as well.
+find_path(ROTASI_FAST_FLOAT_INCLUDE fast_float/fast_float.h
+    PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_path(ROTASI_FMT_INCLUDE fmt/format.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(ROTASI_HEADER_LIBRARIES ${CMAKE_BINARY_DIR}/header-libraries)
+file(COPY ${ROTASI_FAST_FLOAT_INCLUDE}/fast_float ${ROTASI_FMT_INCLUDE}/fmt
+    DESTINATION ${ROTASI_HEADER_LIBRARIES})
+
+add_library(rotasi_core STATIC
+    ${ROTASI_ROOT}/runtime/arithmetic.cpp
+    ${ROTASI_ROOT}/runtime/failure.cpp
+    ${ROTASI_ROOT}/runtime/language.cpp
+    ${ROTASI_ROOT}/runtime/number_text.cpp
+    ${ROTASI_ROOT}/runtime/val.cpp
+    ${ROTASI_ROOT}/scene/caption.cpp
+    ${ROTASI_ROOT}/scene/scene.cpp
+    ${ROTASI_ROOT}/scene/segment_clip.cpp
+    ${ROTASI_ROOT}/transforms/panel_values.cpp
+    ${ROTASI_ROOT}/transforms/panel_view.cpp
+    ${ROTASI_ROOT}/transforms/reflection.cpp
+    ${ROTASI_ROOT}/transforms/rotation.cpp
+    ${ROTASI_ROOT}/transforms/scaling.cpp
+    ${ROTASI_ROOT}/transforms/shear.cpp
+    ${ROTASI_ROOT}/transforms/translation.cpp
+)
+target_include_directories(rotasi_core PUBLIC ${ROTASI_ROOT})
+target_include_directories(rotasi_core SYSTEM PRIVATE ${ROTASI_HEADER_LIBRARIES})
+# Formats are compiled in and use no locale, which keeps the browser module small.
+target_compile_definitions(rotasi_core PRIVATE FMT_HEADER_ONLY FMT_STATIC_THOUSANDS_SEPARATOR=0)
+rotasi_compile_options(rotasi_core)

@@ -1,0 +1,31 @@
+// Opens the built page in the machine's Chromium for a test, served from a temporary
+// local server.
+import path from 'node:path';
+import { launchBrowser } from '../../tools/web/browser.mjs';
+import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
+import { ROOT } from './drivers.mjs';
+
+export const SITE = process.env.ROTASI_SITE || path.join(ROOT, 'build-web', 'site');
+
+export async function openPage({ site = SITE, language = 'en-US', viewport = {}, path: at = '' } = {}) {
+    const server = await serveFolder(site);
+    const browser = await launchBrowser({ language });
+    const [page] = await browser.pages();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error));
+    await page.bringToFront();
+    await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1, ...viewport });
+    await page.goto(addressOf(server) + at);
+    await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
+        { timeout: 20000 }).catch((error) => {
+        throw errors[0] ?? error;
+    });
+    return {
+        page,
+        errors,
+        async close() {
+            await browser.close();
+            server.close();
+        },
+    };
+}

@@ -1,0 +1,256 @@
+// What the page adds around the core: the window as it opens, labels and the option
+// group, the failure dialog, the announced vertices, scaling on a narrow screen, taps,
+// and texts from the translations in the browser's language.
+//   node --test tests/web/page_test.mjs
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtemp, rm, writeFile, mkdir } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { test } from 'node:test';
+import { ROOT } from './drivers.mjs';
+import { openPage, SITE } from './page.mjs';
+
+async function state(page) {
+    return page.evaluate(() => ({
+        title: document.title,
+        titleBar: document.getElementById('caption').textContent,
+        focus: document.activeElement?.id,
+        endpoints: document.getElementById('drawing').dataset.endpoints,
+        vertices: document.getElementById('vertices').textContent,
+        dialogOpen: document.getElementById('failure').open,
+    }));
+}
+
+async function centre(page, id) {
+    return page.evaluate((name) => {
+        const element = document.getElementById(name);
+        const box = (element.type === 'radio' ? element.closest('label') : element).getBoundingClientRect();
+        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    }, id);
+}
+
+async function typeInto(page, id, text) {
+    const { x, y } = await centre(page, id);
+    await page.mouse.click(x, y);
+    await page.keyboard.type(text);
+}
+
+// A window point in twips, as the page shows it now (scaled or not).
+async function pointAt(page, xTwips, yTwips) {
+    return page.evaluate((x, y) => {
+        const client = document.getElementById('client');
+        const box = client.getBoundingClientRect();
+        const scale = box.width / client.offsetWidth;
+        return { x: box.left + (x / 15) * scale, y: box.top + (y / 15) * scale, scale };
+    }, xTwips, yTwips);
+}
+
+test('opens as the window does: start-up caption, focus shown on Translasi', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+        const start = await state(page);
+        assert.equal(start.title, '2760,3600');
+        assert.equal(start.titleBar, start.title);
+        assert.equal(start.focus, 'cmd_translasi');
+        assert.ok(await page.$eval('#cmd_translasi', (b) => b.matches(':focus-visible')));
+        assert.equal(start.vertices, '(840, 1320), (840, 240), (1920, 240)');
+        assert.deepEqual(errors, []);
+    } finally {
+        await close();
+    }
+});
+
+test('every control is named and the two options are one group', async () => {
+    const { page, close } = await openPage();
+    try {
+        const tree = await page.accessibility.snapshot({ interestingOnly: true });
+        const nodes = [];
+        const walk = (node) => {
+            nodes.push(node);
+            (node.children ?? []).forEach(walk);
+        };
+        walk(tree);
+        for (const role of ['textbox', 'button', 'radio']) {
+            const named = nodes.filter((node) => node.role === role);
+            assert.ok(named.length > 0, role);
+            for (const node of named) assert.ok(node.name?.trim(), `${role} without a name`);
+        }
+        assert.equal(nodes.filter((node) => node.role === 'textbox').length, 7);
+        assert.equal(nodes.filter((node) => node.role === 'radio').length, 2);
+        const group = await page.evaluate(() => {
+            const [a, b] = ['Option1', 'Option2'].map((id) => document.getElementById(id));
+            return { sameName: a.name === b.name, fieldset: a.closest('fieldset') === b.closest('fieldset')
+                && a.closest('fieldset') !== null, label: a.closest('fieldset').getAttribute('aria-label') };
+        });
+        assert.ok(group.sameName && group.fieldset && group.label);
+        const live = await page.$eval('#vertices', (p) => p.getAttribute('aria-live'));
+        assert.equal(live, 'polite');
+    } finally {
+        await close();
+    }
+});
+
+test('a failure shows a modal dialog, keeps the triangle and gives the focus back', async () => {
+    const { page, close } = await openPage();
+    try {
+        await typeInto(page, 'sx', '1e30');
+        await typeInto(page, 'sy', '1e30');
+        const { x, y } = await centre(page, 'cmd_skala');
+        await page.mouse.click(x, y);
+        const before = await state(page);
+        assert.equal(before.dialogOpen, false, 'the first scaling goes through');
+        await page.mouse.click(x, y);
+        const failed = await state(page);
+        assert.equal(failed.dialogOpen, true);
+        assert.equal(failed.endpoints, before.endpoints);
+        const dialog = await page.$eval('#failure', (d) => ({
+            modal: d.matches(':modal'),
+            title: document.getElementById(d.getAttribute('aria-labelledby')).textContent,
+            message: document.getElementById(d.getAttribute('aria-describedby')).textContent,
+            focusInside: d.contains(document.activeElement),
+        }));
+        assert.ok(dialog.modal && dialog.focusInside);
+        assert.match(dialog.title, /Skala/);
+        assert.match(dialog.message, /Skala/);
+        await page.keyboard.press('Enter');
+        const after = await state(page);
+        assert.equal(after.dialogOpen, false);
+        assert.equal(after.focus, 'cmd_skala');
+        assert.equal(after.endpoints, before.endpoints);
+    } finally {
+        await close();
+    }
+});
+
+test('the vertices are announced anew after a click', async () => {
+    const { page, close } = await openPage();
+    try {
+        await typeInto(page, 'trx', '2');
+        await typeInto(page, 'try', '1');
+        const { x, y } = await centre(page, 'cmd_translasi');
+        await page.mouse.click(x, y);
+        const { endpoints, vertices } = await state(page);
+        // Line3 holds the top vertex and the corner, Line4 the far corner, in window twips.
+        const [l3, l4] = endpoints.split('\n').slice(2, 4).map((line) => line.split(' ').map(Number));
+        const cartesian = (x0, y0) => `(${x0 - 3600}, ${2760 - y0})`;
+        assert.equal(vertices, [cartesian(l3[0], l3[1]), cartesian(l3[2], l3[3]),
+            cartesian(l4[2], l4[3])].join(', '));
+        assert.notEqual(vertices, '(840, 1320), (840, 240), (1920, 240)');
+    } finally {
+        await close();
+    }
+});
+
+test('a narrow screen shows the window smaller and changes no coordinate', async () => {
+    const wide = await openPage();
+    const narrow = await openPage({ viewport: { width: 360, height: 640 } });
+    try {
+        const results = [];
+        for (const { page } of [wide, narrow]) {
+            const point = await pointAt(page, 4500, 1500);
+            await page.mouse.move(point.x, point.y);
+            const caption = (await state(page)).title;
+            await typeInto(page, 'trx', '2');
+            const button = await centre(page, 'cmd_translasi');
+            await page.mouse.click(button.x, button.y);
+            results.push({ scale: point.scale, caption, endpoints: (await state(page)).endpoints });
+        }
+        assert.equal(results[0].scale, 1);
+        assert.ok(results[1].scale < 0.6, `scale ${results[1].scale}`);
+        assert.equal(results[1].caption, results[0].caption);
+        assert.match(results[0].caption, /^KoordinaT Form = 4500,1500 /);
+        assert.equal(results[1].endpoints, results[0].endpoints);
+    } finally {
+        await wide.close();
+        await narrow.close();
+    }
+});
+
+test('taps work like clicks', async () => {
+    const { page, close } = await openPage({
+        viewport: { width: 800, height: 600, hasTouch: true, isMobile: true },
+    });
+    try {
+        await typeInto(page, 'trx', '2');
+        const start = (await state(page)).endpoints;
+        const button = await centre(page, 'cmd_translasi');
+        await page.touchscreen.tap(button.x, button.y);
+        const moved = await state(page);
+        assert.notEqual(moved.endpoints, start);
+        assert.equal(moved.endpoints.split('\n')[2], '4640 1440 4640 2520');
+        const point = await pointAt(page, 1500, 4500);
+        await page.touchscreen.tap(point.x, point.y);
+        assert.match((await state(page)).title, /^KoordinaT Form = 1500,4500 /);
+    } finally {
+        await close();
+    }
+});
+
+const TS = (language, entries) => `<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="${language}">
+${Object.entries(entries).map(([context, messages]) => `<context>
+    <name>${context}</name>
+${messages.map(([source, comment, translation]) => `    <message>
+        <source>${source}</source>${comment ? `\n        <comment>${comment}</comment>` : ''}
+        <translation>${translation}</translation>
+    </message>`).join('\n')}
+</context>`).join('\n')}
+</TS>
+`;
+
+test('texts come from the translations, in the browser\'s language', async () => {
+    const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-texts-'));
+    try {
+        const translations = path.join(folder, 'translations');
+        await mkdir(translations);
+        const messages = (translate) => ({
+            Panel: [['x', 'trx placeholder', translate('x')], ['Moves it', 'cmd_translasi tooltip',
+                translate('Menggeser')]],
+            Failure: [['%1 could not be done: %2.', 'message', translate('%1 gagal: %2.')],
+                ['a number is too large', 'overflow', translate('angka terlalu besar')]],
+            QPlatformTheme: [['OK', '', translate('Oke')]],
+        });
+        await writeFile(path.join(translations, 'rotasi_id.ts'), TS('id_ID', messages((t) => t)));
+        await writeFile(path.join(translations, 'rotasi_en.ts'), TS('en_US', messages(() => '')));
+        const site = path.join(folder, 'site');
+        execFileSync('python3', [path.join(ROOT, 'web', 'build_site.py'), ROOT,
+            path.join(ROOT, 'build-web', 'wasm'), site, translations]);
+        // The pictures and the core are as built; only the texts differ.
+        for (const [language, expected] of [['id-ID', { lang: 'id', placeholder: 'x',
+            tooltip: 'Menggeser', ok: 'Oke', message: 'Skala gagal: angka terlalu besar.' }],
+        ['en-US', { lang: 'en', placeholder: 'x', tooltip: 'Moves it', ok: 'OK',
+            message: 'Skala could not be done: a number is too large.' }]]) {
+            const { page, close } = await openPage({ site, language });
+            try {
+                await typeInto(page, 'sx', '1e999');
+                const { x, y } = await centre(page, 'cmd_skala');
+                await page.mouse.click(x, y);
+                const seen = await page.evaluate(() => ({
+                    lang: document.documentElement.lang,
+                    placeholder: document.getElementById('trx').placeholder,
+                    tooltip: document.getElementById('cmd_translasi').title,
+                    ok: document.getElementById('failure-ok').textContent,
+                    message: document.getElementById('failure-message').textContent,
+                }));
+                assert.deepEqual(seen, expected);
+            } finally {
+                await close();
+            }
+        }
+    } finally {
+        await rm(folder, { recursive: true, force: true });
+    }
+});
+
+test('the site holds nothing from another host', async () => {
+    const { page, close } = await openPage();
+    try {
+        const urls = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name));
+        for (const url of urls) assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\//);
+        assert.ok(SITE);
+    } finally {
+        await close();
+    }
+});

@@ -1,0 +1,201 @@
+// Plays replay commands against the Rotasi page as a person would: the pointer clicks at
+// the controls' places, the keyboard types and presses keys, and a failure's dialog is
+// read and then dismissed with the keyboard. See tools/README.md for the commands.
+
+const TWIPS_PER_PIXEL = 15;
+const TEXT_BOXES = ['trx', 'try', 'sx', 'sy', 'txt_sudut', 'txt_shx', 'txt_shy'];
+const COMMAND_BUTTONS = ['cmd_translasi', 'cmd_reset', 'cmd_skala', 'cmd_refleksi', 'cmd_rotasi',
+    'cmd_shear'];
+const OPTION_BUTTONS = ['Option1', 'Option2'];
+const KEYS = { Tab: 'Tab', Space: 'Space', Return: 'Enter' };
+// Longer texts arrive in one piece, as from the clipboard; typing them key by key would
+// take minutes and end in the same text.
+const LONGEST_TYPED = 256;
+
+// A whole number as Qt's toInt reads one: an optional sign and decimal digits, 32 bits.
+function wholeNumber(text) {
+    if (!/^[+-]?\d+$/.test(text)) return null;
+    const value = Number(text);
+    return Number.isSafeInteger(value) && Math.abs(value) <= 2 ** 31 - 1 ? value : null;
+}
+
+export class PageSession {
+    static async open(browser, address, { deviceScaleFactor = 1 } = {}) {
+        const [page] = await browser.pages();
+        const errors = [];
+        page.on('pageerror', (error) => errors.push(error));
+        await page.bringToFront();
+        await page.setViewport({ width: 1280, height: 800, deviceScaleFactor });
+        await page.goto(address);
+        await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
+            { timeout: 20000 }).catch((error) => {
+            throw errors[0] ?? error;
+        });
+        return new PageSession(page);
+    }
+
+    constructor(page) {
+        this.page = page;
+        this.lastFailure = null;
+    }
+
+    // Runs one line; blank lines and lines starting with '#' do nothing. Resolves to an
+    // error message for a line it does not understand.
+    async run(line, out) {
+        if (line.trim() === '' || line.startsWith('#')) return null;
+        const blank = line.indexOf(' ');
+        const command = blank < 0 ? line : line.slice(0, blank);
+        const rest = blank < 0 ? '' : line.slice(blank + 1);
+        const words = rest.split(' ').filter((word) => word !== '');
+
+        if (command === 'type') {
+            const nameEnd = rest.indexOf(' ');
+            return this.type(nameEnd < 0 ? rest : rest.slice(0, nameEnd),
+                nameEnd < 0 ? '' : rest.slice(nameEnd + 1));
+        }
+        if (command === 'select' && words.length === 1) return this.select(words[0]);
+        if (command === 'click' && words.length === 1) return this.click(words[0]);
+        if (command === 'key' && words.length === 1) return this.key(words[0]);
+        if (command === 'move' && words.length === 2) return this.move(words[0], words[1]);
+        if (command === 'resize' && words.length === 2) return this.resize(words[0], words[1]);
+        if (command === 'grab' && rest !== '') return this.grab(rest);
+        if (command === 'dump' && words.length === 0) return this.dump(out);
+        return `unknown command: ${line}`;
+    }
+
+    // The centre of a control, as the desktop driver clicks it, in page pixels.
+    async centreOf(name) {
+        return this.page.evaluate((id) => {
+            const element = document.getElementById(id);
+            const frame = element.type === 'radio' ? element.closest('label') : element;
+            const box = frame.getBoundingClientRect();
+            const scale = box.width / frame.offsetWidth;
+            return {
+                x: box.left + Math.floor((frame.offsetWidth - 1) / 2) * scale,
+                y: box.top + Math.floor((frame.offsetHeight - 1) / 2) * scale,
+            };
+        }, name);
+    }
+
+    async clickAt(name) {
+        const { x, y } = await this.centreOf(name);
+        await this.page.mouse.click(x, y);
+        await this.noteFailure();
+    }
+
+    // A failure shows a modal dialog; its kind and box are noted and the dialog is closed
+    // with Return on its button, which gives the focus back to where it was.
+    async noteFailure() {
+        const failure = await this.page.evaluate(() => {
+            const dialog = document.getElementById('failure');
+            return dialog.open ? { kind: dialog.dataset.kind, box: dialog.dataset.box } : null;
+        });
+        if (!failure) return;
+        this.lastFailure = failure;
+        await this.page.keyboard.press('Enter');
+        await this.page.waitForFunction(() => !document.getElementById('failure').open);
+    }
+
+    async type(name, text) {
+        if (!TEXT_BOXES.includes(name)) return `no text box named '${name}'`;
+        await this.clickAt(name);
+        const keyboard = this.page.keyboard;
+        await keyboard.down('Control');
+        await keyboard.press('KeyA');
+        await keyboard.up('Control');
+        await keyboard.press('Backspace');
+        if ([...text].length > LONGEST_TYPED) await keyboard.sendCharacter(text);
+        else await keyboard.type(text);
+        return null;
+    }
+
+    async select(name) {
+        if (!OPTION_BUTTONS.includes(name)) return `no option button named '${name}'`;
+        await this.clickAt(name);
+        return null;
+    }
+
+    async click(name) {
+        if (!COMMAND_BUTTONS.includes(name)) return `no command button named '${name}'`;
+        await this.clickAt(name);
+        return null;
+    }
+
+    async key(name) {
+        if (!(name in KEYS)) return `no key named '${name}'`;
+        await this.page.keyboard.press(KEYS[name]);
+        await this.noteFailure();
+        return null;
+    }
+
+    async clientBox() {
+        return this.page.evaluate(() => {
+            const client = document.getElementById('client');
+            const box = client.getBoundingClientRect();
+            return { left: box.left, top: box.top, scale: box.width / client.offsetWidth };
+        });
+    }
+
+    async move(xText, yText) {
+        const x = wholeNumber(xText);
+        const y = wholeNumber(yText);
+        if (x === null || y === null) return 'move needs two whole numbers of twips';
+        if (x % TWIPS_PER_PIXEL !== 0 || y % TWIPS_PER_PIXEL !== 0)
+            return `move needs whole pixels: multiples of ${TWIPS_PER_PIXEL} twips`;
+        const box = await this.clientBox();
+        await this.page.mouse.move(box.left + (x / TWIPS_PER_PIXEL) * box.scale,
+            box.top + (y / TWIPS_PER_PIXEL) * box.scale);
+        return null;
+    }
+
+    async resize(widthText, heightText) {
+        const width = wholeNumber(widthText);
+        const height = wholeNumber(heightText);
+        const pixels = (twips) => Math.trunc(twips / TWIPS_PER_PIXEL);
+        if (width === null || height === null || pixels(width) < 1 || pixels(height) < 1)
+            return 'resize needs two positive whole numbers of twips';
+        // Room for the whole window, so that nothing is scaled to fit.
+        const viewport = this.page.viewport();
+        await this.page.setViewport({
+            ...viewport,
+            width: Math.max(viewport.width, pixels(width) + 64),
+            height: Math.max(viewport.height, pixels(height) + 96),
+        });
+        await this.page.evaluate(async (w, h) => {
+            const client = document.getElementById('client');
+            client.style.width = `${w}px`;
+            client.style.height = `${h}px`;
+            await new Promise((resolve) => requestAnimationFrame(() => resolve()));
+        }, pixels(width), pixels(height));
+        return null;
+    }
+
+    async grab(file) {
+        const client = await this.page.$('#client');
+        try {
+            await client.screenshot({ path: file, type: 'png' });
+        } catch {
+            return `could not write '${file}'`;
+        }
+        return null;
+    }
+
+    async dump(out) {
+        const state = await this.page.evaluate(() => {
+            const focused = document.activeElement;
+            return {
+                endpoints: document.getElementById('drawing').dataset.endpoints,
+                caption: document.title,
+                focus: focused && focused !== document.body ? focused.id : 'none',
+            };
+        });
+        const lines = state.endpoints.trimEnd().split('\n')
+            .map((endpoints, index) => `Line${index + 1} ${endpoints}`);
+        lines.push(`caption ${state.caption}`, `focus ${state.focus}`);
+        const failure = this.lastFailure;
+        lines.push(`failure ${failure ? [failure.kind, failure.box].filter(Boolean).join(' ') : 'none'}`);
+        out.write(`${lines.join('\n')}\n`);
+        this.lastFailure = null;
+        return null;
+    }
+}

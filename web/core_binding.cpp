@@ -1,0 +1,201 @@
+// The core's narrow face to the browser page: a plain C interface over one scene and one
+// control panel. The page hands over the panel's texts and option states, asks for a
+// click, the captions and the drawing, and reads back what a failure was; every rule
+// stays in the core.
+
+#include "runtime/failure.h"
+#include "runtime/number_text.h"
+#include "scene/caption.h"
+#include "scene/scene.h"
+#include "scene/segment_clip.h"
+#include "transforms/panel_view.h"
+#include "transforms/reflection.h"
+#include "transforms/rotation.h"
+#include "transforms/scaling.h"
+#include "transforms/shear.h"
+#include "transforms/translation.h"
+
+#include <array>
+#include <cstdint>
+#include <emscripten/emscripten.h>
+#include <string>
+
+namespace {
+
+using namespace rotasi;
+
+// The panel as the page last handed it over; a click reads it like the window's panel.
+class PagePanel : public PanelView {
+public:
+    std::string text(Box box) const override { return texts[static_cast<std::size_t>(box)]; }
+    bool isSelected(Option option) const override
+    {
+        return selected[static_cast<std::size_t>(option)];
+    }
+
+    std::array<std::string, 7> texts;
+    std::array<bool, 2> selected {};
+};
+
+// The command buttons, numbered as the page numbers them.
+enum class Command { Translasi, Skala, Refleksi, Rotasi, Shear, Reset };
+
+struct Page {
+    Scene scene;
+    PagePanel panel;
+    std::string text; // the last text handed out
+    std::string failure; // what the last failure said
+    std::string box; // the box it blames, if any
+    // Per line: shown (0 or 1), x1, y1, x2, y2 in twips, red, green, blue, pen width.
+    std::array<double, 5 * 9> drawing {};
+};
+
+Page& page()
+{
+    static Page instance;
+    return instance;
+}
+
+const char* handOut(std::string text)
+{
+    page().text = std::move(text);
+    return page().text.c_str();
+}
+
+// The box a failure blames, where failures name one.
+template <typename F> std::string blamedBox(const F& failure)
+{
+    if constexpr (requires { failure.box(); })
+        return std::string(failure.box());
+    else
+        return {};
+}
+
+void run(Command command)
+{
+    Scene& scene = page().scene;
+    const PanelView& panel = page().panel;
+    switch (command) {
+    case Command::Translasi:
+        return translate(scene, panel);
+    case Command::Skala:
+        return scale(scene, panel);
+    case Command::Refleksi:
+        return reflect(scene, panel);
+    case Command::Rotasi:
+        return rotate(scene, panel);
+    case Command::Shear:
+        return shear(scene, panel);
+    case Command::Reset:
+        return scene.reset();
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+// Room for a box's text of the given length in UTF-8 bytes; the page writes it there.
+EMSCRIPTEN_KEEPALIVE char* rotasi_text_buffer(int box, std::uint32_t bytes)
+{
+    std::string& text = page().panel.texts.at(static_cast<std::size_t>(box));
+    text.assign(bytes, '\0');
+    return text.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void rotasi_set_option(int option, int selected)
+{
+    page().panel.selected.at(static_cast<std::size_t>(option)) = selected != 0;
+}
+
+// Runs a command button's handler on the panel as handed over. Returns 0 when it went
+// through, otherwise 1 + the failure's kind; a failed click leaves the scene as it was.
+EMSCRIPTEN_KEEPALIVE int rotasi_click(int command)
+{
+    page().failure.clear();
+    page().box.clear();
+    try {
+        run(static_cast<Command>(command));
+    } catch (const Failure& failure) {
+        page().failure = failure.what();
+        page().box = blamedBox(failure);
+        return 1 + static_cast<int>(failure.kind());
+    }
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* rotasi_kind_name(int kind)
+{
+    return kindName(static_cast<FailureKind>(kind));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* rotasi_failure_text()
+{
+    return page().failure.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* rotasi_failure_box()
+{
+    return page().box.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* rotasi_startup_caption()
+{
+    return handOut(startupCaption(page().scene));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* rotasi_pointer_caption(float x, float y)
+{
+    try {
+        return handOut(pointerCaption(page().scene, x, y));
+    } catch (const Failure&) {
+        return nullptr; // the caption stays as it was
+    }
+}
+
+// The six numbers of the triangle's vertices as text, top x and y, corner, far corner,
+// one to a line.
+EMSCRIPTEN_KEEPALIVE const char* rotasi_vertices()
+{
+    std::string text;
+    for (const Point& vertex : triangleVertices(page().scene))
+        text += numberText(vertex.x) + "\n" + numberText(vertex.y) + "\n";
+    return handOut(text);
+}
+
+// The twenty endpoints as text, Line1 X1 Y1 X2 Y2 to Line5, one line each.
+EMSCRIPTEN_KEEPALIVE const char* rotasi_endpoints()
+{
+    std::string text;
+    for (int number = 1; number <= 5; ++number) {
+        const Line& line = page().scene.line(number);
+        text += numberText(line.x1) + " " + numberText(line.y1) + " " + numberText(line.x2) + " "
+            + numberText(line.y2) + "\n";
+    }
+    return handOut(text);
+}
+
+// What to draw on a surface of the given size in twips, back to front: see Page::drawing.
+EMSCRIPTEN_KEEPALIVE const double* rotasi_drawing(double width, double height)
+{
+    std::array<double, 5 * 9>& drawing = page().drawing;
+    for (int number = 1; number <= 5; ++number) {
+        const Line& line = page().scene.line(number);
+        const std::optional<Segment> shown = shownPart(line, width, height);
+        double* out = drawing.data() + (number - 1) * 9;
+        out[0] = shown ? 1 : 0;
+        if (shown) {
+            out[1] = shown->x1;
+            out[2] = shown->y1;
+            out[3] = shown->x2;
+            out[4] = shown->y2;
+        }
+        out[5] = line.borderColor.red;
+        out[6] = line.borderColor.green;
+        out[7] = line.borderColor.blue;
+        out[8] = line.borderWidth;
+    }
+    return drawing.data();
+}
+
+} // extern "C"

@@ -1,0 +1,410 @@
+// The Rotasi window as a page. The page only wires: the controls hand their texts and
+// option states to the WebAssembly core when a button is clicked, the core runs the
+// handler and says what to draw, and the captions and failures come from the core too.
+// The build puts the core's loader (createCore) in front of this module.
+
+const TWIPS_PER_PIXEL = 15;
+// The window's own size, in pixels, which the page scales down to fit a narrow screen.
+const DESIGN_WIDTH = 11025 / TWIPS_PER_PIXEL;
+
+// The controls in tab order, as designed: place in twips (left, top, width, height) and
+// back colour. `command` numbers a button's handler in the core, `box` a text box,
+// `option` an option button.
+const CONTROLS = [
+    { name: 'cmd_translasi', kind: 'picture-button', caption: 'Translasi', command: 0,
+        place: [9840, 240, 975, 375], back: [128, 255, 255] },
+    { name: 'trx', kind: 'text', box: 0, place: [8280, 240, 615, 375], back: [192, 192, 192] },
+    { name: 'try', kind: 'text', box: 1, place: [9120, 240, 615, 375], back: [224, 224, 224] },
+    { name: 'cmd_reset', kind: 'button', caption: 'resset', command: 5,
+        place: [9720, 3600, 1095, 375] },
+    // Its red back colour is kept with the design; a standard push button does not show it.
+    { name: 'cmd_skala', kind: 'button', caption: 'Skala', command: 1,
+        place: [9840, 840, 975, 375] },
+    { name: 'sx', kind: 'text', box: 2, place: [8280, 840, 615, 375], back: [224, 224, 224] },
+    { name: 'sy', kind: 'text', box: 3, place: [9120, 840, 615, 375], back: [224, 224, 224] },
+    { name: 'cmd_refleksi', kind: 'button', caption: 'Refleksi', command: 2,
+        place: [9840, 1320, 975, 375] },
+    { name: 'Option1', kind: 'option', caption: 'X', option: 0, place: [8280, 1320, 495, 375],
+        back: [224, 224, 224] },
+    { name: 'Option2', kind: 'option', caption: 'Y', option: 1, place: [9120, 1320, 495, 375],
+        back: [224, 224, 224] },
+    { name: 'cmd_rotasi', kind: 'button', caption: 'Rotasi', command: 3,
+        place: [9840, 1800, 975, 375] },
+    { name: 'txt_sudut', kind: 'text', box: 4, place: [9120, 1800, 615, 375],
+        back: [224, 224, 224] },
+    { name: 'cmd_shear', kind: 'button', caption: 'shear', command: 4,
+        place: [9840, 2400, 975, 375] },
+    { name: 'txt_shx', kind: 'text', box: 5, place: [8280, 2400, 615, 375],
+        back: [224, 224, 224] },
+    { name: 'txt_shy', kind: 'text', box: 6, place: [9120, 2400, 615, 375],
+        back: [224, 224, 224] },
+    { name: 'Label1', kind: 'label', caption: 'Tim Geometri', place: [9480, 5880, 1455, 255],
+        back: [0, 0, 0], fore: [0, 0, 255] },
+];
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// Texts from the program's Qt Linguist files, looked up by context and disambiguation
+// ("Panel|trx placeholder"), or by context and source where Qt's own strings have none
+// ("QPlatformTheme||OK"). A text missing in the language falls back to the source.
+class Texts {
+    constructor(catalogue, languages) {
+        this.catalogue = catalogue;
+        this.language = languages.some((tag) => /^id(?:$|[-_])/i.test(tag)) ? 'id' : 'en';
+    }
+
+    get(key) {
+        const entry = this.catalogue[this.language]?.[key];
+        if (entry?.translation) return entry.translation;
+        if (entry?.source) return entry.source;
+        for (const other of Object.values(this.catalogue))
+            if (other[key]?.source) return other[key].source;
+        return undefined;
+    }
+
+    // Fills %1, %2, ... as Qt's arg() does.
+    static fill(pattern, ...values) {
+        return pattern.replace(/%(\d)/g, (whole, n) => values[n - 1] ?? whole);
+    }
+}
+
+// The core's C interface, with strings and numbers carried across its memory.
+class Core {
+    constructor(module) {
+        this.module = module;
+    }
+
+    string(pointer) {
+        const heap = this.module.HEAPU8;
+        let end = pointer;
+        while (heap[end] !== 0) end++;
+        return decoder.decode(heap.subarray(pointer, end));
+    }
+
+    setText(box, text) {
+        const bytes = encoder.encode(text);
+        const at = this.module._rotasi_text_buffer(box, bytes.length);
+        this.module.HEAPU8.set(bytes, at);
+    }
+
+    setOption(option, selected) {
+        this.module._rotasi_set_option(option, selected ? 1 : 0);
+    }
+
+    // null when the click went through, else what failed.
+    click(command) {
+        const result = this.module._rotasi_click(command);
+        if (result === 0) return null;
+        return {
+            kind: this.string(this.module._rotasi_kind_name(result - 1)),
+            box: this.string(this.module._rotasi_failure_box()),
+            text: this.string(this.module._rotasi_failure_text()),
+        };
+    }
+
+    startupCaption() {
+        return this.string(this.module._rotasi_startup_caption());
+    }
+
+    pointerCaption(x, y) {
+        const pointer = this.module._rotasi_pointer_caption(x, y);
+        return pointer ? this.string(pointer) : null;
+    }
+
+    vertices() {
+        return this.string(this.module._rotasi_vertices()).split('\n').slice(0, 6);
+    }
+
+    endpoints() {
+        return this.string(this.module._rotasi_endpoints());
+    }
+
+    // Per segment, back to front: shown, x1, y1, x2, y2 (twips), red, green, blue, width.
+    drawing(width, height) {
+        const at = this.module._rotasi_drawing(width, height) / 8;
+        return this.module.HEAPF64.subarray(at, at + 5 * 9);
+    }
+}
+
+function pixels(twips) {
+    return `${twips / TWIPS_PER_PIXEL}px`;
+}
+
+function colour([red, green, blue]) {
+    return `rgb(${red}, ${green}, ${blue})`;
+}
+
+function placeControl(element, control) {
+    const [left, top, width, height] = control.place;
+    Object.assign(element.style, {
+        left: pixels(left), top: pixels(top), width: pixels(width), height: pixels(height),
+    });
+    if (control.back) element.style.setProperty('--back', colour(control.back));
+    if (control.fore) element.style.setProperty('--fore', colour(control.fore));
+}
+
+function describe(element, control, texts) {
+    const text = (role) => texts.get(`Panel|${control.name} ${role}`);
+    const name = text('name');
+    const tooltip = text('tooltip');
+    const description = text('description');
+    if (name) element.setAttribute('aria-label', name);
+    if (tooltip) element.title = tooltip;
+    if (description) element.setAttribute('aria-description', description);
+}
+
+function makeControl(control, texts) {
+    if (control.kind === 'text') {
+        const input = document.createElement('input');
+        Object.assign(input, { type: 'text', id: control.name, className: 'control' });
+        input.autocomplete = 'off';
+        input.spellcheck = false;
+        const placeholder = texts.get(`Panel|${control.name} placeholder`);
+        if (placeholder) input.placeholder = placeholder;
+        input.setAttribute('aria-label', placeholder ?? control.name);
+        placeControl(input, control);
+        describe(input, control, texts);
+        return { element: input, frame: input };
+    }
+    if (control.kind === 'option') {
+        const frame = document.createElement('label');
+        frame.className = 'control';
+        const radio = document.createElement('input');
+        Object.assign(radio, { type: 'radio', name: 'axis', id: control.name });
+        frame.append(radio, control.caption);
+        placeControl(frame, control);
+        describe(radio, control, texts);
+        return { element: radio, frame };
+    }
+    if (control.kind === 'label') {
+        const label = document.createElement('div');
+        Object.assign(label, { id: control.name, className: 'credit' });
+        label.textContent = control.caption;
+        placeControl(label, control);
+        describe(label, control, texts);
+        return { element: label, frame: label };
+    }
+    const button = document.createElement('button');
+    Object.assign(button, { type: 'button', id: control.name, className: 'control' });
+    if (control.kind === 'picture-button') button.classList.add('picture-button');
+    button.textContent = control.caption;
+    placeControl(button, control);
+    describe(button, control, texts);
+    return { element: button, frame: button };
+}
+
+class Page {
+    constructor(core, texts) {
+        this.core = core;
+        this.texts = texts;
+        this.client = document.getElementById('client');
+        this.picture = document.getElementById('Image1');
+        this.canvas = document.getElementById('drawing');
+        this.context = this.canvas.getContext('2d');
+        this.titleBar = document.getElementById('caption');
+        this.vertices = document.getElementById('vertices');
+        this.dialog = document.getElementById('failure');
+        this.boxes = [];
+        this.options = [];
+        this.build();
+    }
+
+    build() {
+        const group = document.createElement('fieldset');
+        group.className = 'option-group';
+        const refleksi = CONTROLS.find((control) => control.name === 'cmd_refleksi');
+        group.setAttribute('aria-label', this.texts.get('Panel|cmd_refleksi name') ?? refleksi.caption);
+        for (const control of CONTROLS) {
+            const { element, frame } = makeControl(control, this.texts);
+            if (control.kind === 'option') {
+                if (!group.isConnected) this.client.append(group);
+                group.append(frame);
+                this.options[control.option] = element;
+            } else {
+                this.client.append(frame);
+            }
+            if (control.kind === 'text') this.boxes[control.box] = element;
+            if (control.command !== undefined)
+                element.addEventListener('click', () => this.click(control));
+        }
+        document.documentElement.lang = this.texts.language;
+        this.canvas.setAttribute('aria-label', this.texts.get('Triangle|name') ?? 'Rotasi');
+        this.canvas.setAttribute('aria-describedby', 'vertices');
+        document.getElementById('failure-ok').textContent
+            = this.texts.get('QPlatformTheme||OK') ?? 'OK';
+    }
+
+    start() {
+        // Form_Load: the start-up caption, then the window shows with the focus on
+        // cmd_translasi.
+        this.setCaption(this.core.startupCaption());
+        this.announce();
+        const readOut = (event) => this.readOut(event);
+        this.client.addEventListener('pointermove', readOut);
+        this.client.addEventListener('pointerdown', (event) => {
+            if (event.pointerType !== 'mouse') readOut(event);
+        });
+        this.client.addEventListener('keydown', (event) => this.ringTab(event));
+        // It reports the client area's size first right after the first layout, before
+        // the first paint: the drawing comes with the first frame, no layout forced.
+        new ResizeObserver(([entry]) => this.draw(entry.contentRect.width,
+            entry.contentRect.height)).observe(this.client);
+        this.watchPixelRatio();
+        window.addEventListener('resize', () => this.fit());
+        this.fit();
+        document.getElementById('cmd_translasi').focus({ preventScroll: true });
+        document.documentElement.dataset.state = 'ready';
+    }
+
+    // The tab chain is a ring, as in the window: Tab on the last control goes to the
+    // first, Shift+Tab on the first to the last.
+    ringTab(event) {
+        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+        const first = document.getElementById(CONTROLS[0].name);
+        const last = document.getElementById(CONTROLS.findLast((c) => c.kind !== 'label').name);
+        const [from, to] = event.shiftKey ? [first, last] : [last, first];
+        if (event.target !== from) return;
+        event.preventDefault();
+        to.focus();
+    }
+
+    setCaption(caption) {
+        document.title = caption;
+        this.titleBar.textContent = caption;
+    }
+
+    // Over the picture or the bare surface only: controls and the label keep their
+    // pointer moves to themselves, and the drawing takes none.
+    readOut(event) {
+        if (event.target !== this.client && event.target !== this.picture) return;
+        const box = this.client.getBoundingClientRect();
+        const scale = box.width / this.client.offsetWidth;
+        const x = ((event.clientX - box.left) / scale) * TWIPS_PER_PIXEL;
+        const y = ((event.clientY - box.top) / scale) * TWIPS_PER_PIXEL;
+        const caption = this.core.pointerCaption(x, y);
+        if (caption !== null) this.setCaption(caption);
+    }
+
+    // The panel as it is now, read when a button is clicked, as the handlers read it.
+    handOverPanel() {
+        this.boxes.forEach((box, index) => this.core.setText(index, box.value));
+        this.options.forEach((radio, index) => this.core.setOption(index, radio.checked));
+    }
+
+    click(control) {
+        this.handOverPanel();
+        const failure = this.core.click(control.command);
+        if (failure) {
+            this.showFailure(control.caption, failure);
+            return;
+        }
+        this.draw(this.client.clientWidth, this.client.clientHeight);
+        this.announce();
+    }
+
+    failureMessage(operation, failure) {
+        const cause = this.texts.get(`Failure|${failure.kind}`);
+        const withBox = this.texts.get('Failure|message with box');
+        const placeholder = failure.box && this.texts.get(`Panel|${failure.box} placeholder`);
+        if (cause && withBox && placeholder)
+            return Texts.fill(withBox, operation, placeholder, cause);
+        const plain = this.texts.get('Failure|message');
+        if (cause && plain) return Texts.fill(plain, operation, cause);
+        return `${operation} could not be done: ${failure.text}. The triangle was not changed.`;
+    }
+
+    showFailure(operation, failure) {
+        const title = this.texts.get('Failure|title');
+        document.getElementById('failure-title').textContent
+            = title ? Texts.fill(title, operation) : operation;
+        document.getElementById('failure-message').textContent
+            = this.failureMessage(operation, failure);
+        this.dialog.dataset.kind = failure.kind;
+        this.dialog.dataset.box = failure.box;
+        this.dialog.showModal();
+    }
+
+    announce() {
+        const pattern = this.texts.get('Triangle|description') ?? '(%1, %2), (%3, %4), (%5, %6)';
+        this.vertices.textContent = Texts.fill(pattern, ...this.core.vertices());
+        this.canvas.dataset.endpoints = this.core.endpoints();
+    }
+
+    // The segments as the core clips them to the client area, one pen width per pixel of
+    // 15 twips; a pen of width w covers the w x w pixels from its point on, so every
+    // axis-parallel line lies on whole pixels at any pixel ratio.
+    draw(width, height) {
+        this.size = { width, height };
+        const ratio = window.devicePixelRatio || 1;
+        const canvas = this.canvas;
+        if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
+            canvas.width = Math.round(width * ratio);
+            canvas.height = Math.round(height * ratio);
+            canvas.style.width = `${width}px`;
+            canvas.style.height = `${height}px`;
+        }
+        const context = this.context;
+        context.setTransform(ratio, 0, 0, ratio, 0, 0);
+        context.clearRect(0, 0, width, height);
+        context.lineCap = 'square';
+        const drawing = this.core.drawing(width * TWIPS_PER_PIXEL, height * TWIPS_PER_PIXEL);
+        for (let at = 0; at < drawing.length; at += 9) {
+            if (!drawing[at]) continue;
+            const pen = drawing[at + 8];
+            const [x1, y1, x2, y2] = [1, 2, 3, 4].map((i) => drawing[at + i] / TWIPS_PER_PIXEL);
+            const style = colour([drawing[at + 5], drawing[at + 6], drawing[at + 7]]);
+            if (x1 === x2 && y1 === y2) {
+                context.fillStyle = style;
+                context.fillRect(x1, y1, pen, pen);
+                continue;
+            }
+            context.strokeStyle = style;
+            context.lineWidth = pen;
+            context.beginPath();
+            context.moveTo(x1 + pen / 2, y1 + pen / 2);
+            context.lineTo(x2 + pen / 2, y2 + pen / 2);
+            context.stroke();
+        }
+    }
+
+    watchPixelRatio() {
+        const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+        query.addEventListener('change', () => {
+            this.draw(this.size.width, this.size.height);
+            this.watchPixelRatio();
+        }, { once: true });
+    }
+
+    // A screen narrower than the window shows it smaller; every coordinate stays as
+    // designed, and the pointer is read back through the same scale.
+    fit() {
+        const fit = document.getElementById('fit');
+        const room = window.innerWidth;
+        const needed = DESIGN_WIDTH + 2 + 16;
+        fit.style.transform = room < needed ? `scale(${room / needed})` : '';
+    }
+}
+
+function readCatalogue() {
+    const element = document.getElementById('catalogue');
+    try {
+        return element ? JSON.parse(element.textContent) : {};
+    } catch {
+        return {};
+    }
+}
+
+// The core's bytes are fetched while the page is read (the preload in index.html) and
+// compiled whole, which takes a few milliseconds where streaming compilation takes tens.
+function instantiateWasm(imports, receive) {
+    fetch(new URL('rotasi-core.wasm', import.meta.url), { credentials: 'same-origin' })
+        .then((response) => response.arrayBuffer())
+        .then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then(({ instance, module }) => receive(instance, module));
+    return {};
+}
+
+const texts = new Texts(readCatalogue(), navigator.languages ?? [navigator.language]);
+const core = new Core(await createCore({ instantiateWasm }));
+new Page(core, texts).start();
