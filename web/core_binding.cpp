@@ -4,6 +4,7 @@
 // stays in the core.
 
 #include "runtime/failure.h"
+#include "runtime/language.h"
 #include "runtime/number_text.h"
 #include "scene/caption.h"
 #include "scene/scene.h"
@@ -46,6 +47,7 @@ struct Page {
     std::string text; // the last text handed out
     std::string failure; // what the last failure said
     std::string box; // the box it blames, if any
+    std::string languages; // the browser's wanted languages, comma-separated
     // Per line: shown (0 or 1), x1, y1, x2, y2 in twips, red, green, blue, pen width.
     std::array<double, 5 * 9> drawing {};
 };
@@ -63,14 +65,6 @@ const char* handOut(std::string text)
 }
 
 // The box a failure blames, where failures name one.
-template <typename F> std::string blamedBox(const F& failure)
-{
-    if constexpr (requires { failure.box(); })
-        return std::string(failure.box());
-    else
-        return {};
-}
-
 void run(Command command)
 {
     Scene& scene = page().scene;
@@ -95,6 +89,20 @@ void run(Command command)
 
 extern "C" {
 
+// Room for the languages the browser asks for, comma-separated, in UTF-8 bytes; the page
+// writes them there and then asks rotasi_interface_language.
+EMSCRIPTEN_KEEPALIVE char* rotasi_languages_buffer(std::uint32_t bytes)
+{
+    page().languages.assign(bytes, '\0');
+    return page().languages.data();
+}
+
+// "id" or "en", chosen as the window chooses.
+EMSCRIPTEN_KEEPALIVE const char* rotasi_interface_language()
+{
+    return interfaceLanguage(page().languages);
+}
+
 // Room for a box's text of the given length in UTF-8 bytes; the page writes it there.
 EMSCRIPTEN_KEEPALIVE char* rotasi_text_buffer(int box, std::uint32_t bytes)
 {
@@ -118,7 +126,7 @@ EMSCRIPTEN_KEEPALIVE int rotasi_click(int command)
         run(static_cast<Command>(command));
     } catch (const Failure& failure) {
         page().failure = failure.what();
-        page().box = blamedBox(failure);
+        page().box = failure.box();
         return 1 + static_cast<int>(failure.kind());
     }
     return 0;

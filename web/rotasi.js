@@ -49,9 +49,9 @@ const decoder = new TextDecoder();
 // ("Panel|trx placeholder"), or by context and source where Qt's own strings have none
 // ("QPlatformTheme||OK"). A text missing in the language falls back to the source.
 class Texts {
-    constructor(catalogue, languages) {
+    constructor(catalogue, language) {
         this.catalogue = catalogue;
-        this.language = languages.some((tag) => /^id(?:$|[-_])/i.test(tag)) ? 'id' : 'en';
+        this.language = language;
     }
 
     get(key) {
@@ -86,6 +86,13 @@ class Core {
         const bytes = encoder.encode(text);
         const at = this.module._rotasi_text_buffer(box, bytes.length);
         this.module.HEAPU8.set(bytes, at);
+    }
+
+    // "id" or "en" for the languages the browser asks for, most wanted first.
+    interfaceLanguage(languages) {
+        const bytes = encoder.encode(languages.join(','));
+        this.module.HEAPU8.set(bytes, this.module._rotasi_languages_buffer(bytes.length));
+        return this.string(this.module._rotasi_interface_language());
     }
 
     setOption(option, selected) {
@@ -180,7 +187,7 @@ function makeControl(control, texts) {
     if (control.kind === 'label') {
         const label = document.createElement('div');
         Object.assign(label, { id: control.name, className: 'credit' });
-        label.textContent = control.caption;
+        label.textContent = texts.get(`Panel|${control.name} name`) ?? control.caption;
         placeControl(label, control);
         describe(label, control, texts);
         return { element: label, frame: label };
@@ -405,6 +412,7 @@ function instantiateWasm(imports, receive) {
     return {};
 }
 
-const texts = new Texts(readCatalogue(), navigator.languages ?? [navigator.language]);
 const core = new Core(await createCore({ instantiateWasm }));
+const texts = new Texts(
+    readCatalogue(), core.interfaceLanguage(navigator.languages ?? [navigator.language]));
 new Page(core, texts).start();
