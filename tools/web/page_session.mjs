@@ -104,8 +104,11 @@ export class PageSession {
         await keyboard.press('KeyA');
         await keyboard.up('Control');
         await keyboard.press('Backspace');
-        if ([...text].length > LONGEST_TYPED) await keyboard.sendCharacter(text);
-        else await keyboard.type(text);
+        // A key whose character is a control character (Ctrl+A gives U+0001) types nothing
+        // into a text box, in the window as in a browser; the automation would insert it.
+        const typed = text.replace(/\p{Cc}/gu, '');
+        if ([...typed].length > LONGEST_TYPED) await keyboard.sendCharacter(typed);
+        else await keyboard.type(typed);
         return null;
     }
 
