@@ -8,6 +8,7 @@
 // faults taken so far, as "faults=<count>" (on a virtual machine each costs several microseconds),
 // and the resident memory then, as "resident=<KiB>". Started by rotasi-startup-bench.
 
+#include "jpeg/internal/decode_finished_hook.h"
 #include "process_memory.h"
 #include "ui/picture_preload.h"
 #include "ui/rotasi.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +39,15 @@ struct Phases {
     long long paint = 0;
 };
 Phases phases;
+// When the latest picture decode so far ended (0: none has), set on the decoding threads.
+std::atomic<long long> picturesDecoded { 0 };
+
+void notePictureDecoded()
+{
+    const long long finished = monotonicNs();
+    long long latest = picturesDecoded.load();
+    while (latest < finished && !picturesDecoded.compare_exchange_weak(latest, finished)) { }
+}
 
 // Reports once the first paint of the window and all its children is done.
 class FirstFrame : public QObject {
@@ -57,9 +68,8 @@ protected:
                 getrusage(RUSAGE_SELF, &usage);
                 std::printf("painted %ld main=%lld app=%lld window=%lld pictures=%lld paint=%lld "
                             "frame=%lld faults=%ld resident=%ld\n",
-                    memory.peakKiB, phases.main, phases.app, phases.window,
-                    rotasi::PendingPicture::lastFinishedNs(), phases.paint, frame,
-                    usage.ru_minflt + usage.ru_majflt, memory.residentKiB);
+                    memory.peakKiB, phases.main, phases.app, phases.window, picturesDecoded.load(),
+                    phases.paint, frame, usage.ru_minflt + usage.ru_majflt, memory.residentKiB);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -79,7 +89,10 @@ int main(int argc, char* argv[])
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     const bool text = argc > 1 && std::strcmp(argv[1], "--text") == 0;
     // As the program starts: its pictures decode while the application object is made.
-    if (!bare && !text) rotasi::preloadPictures();
+    if (!bare && !text) {
+        rotasi::setDecodeFinishedHook(notePictureDecoded);
+        rotasi::preloadPictures();
+    }
     QApplication app(argc, argv);
     phases.app = monotonicNs();
     std::unique_ptr<QWidget> window;

@@ -1,11 +1,9 @@
-// The window's own JPEG decoding against Qt's JPEG reader, which the pictures were shown
+// The program's own JPEG decoding against Qt's JPEG reader, which the pictures were shown
 // with before: the same pixels at the shown size, whatever the pictures hold.
 
-#include "ui/area_resampler.h"
-#include "ui/jpeg_image.h"
-#include "ui/pending_picture.h"
-#include "ui/picture_button.h"
-#include "ui/picture_preload.h"
+#include "jpeg/internal/area_resampler.h"
+#include "jpeg/jpeg_image.h"
+#include "jpeg/pending_picture.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -15,6 +13,13 @@
 using namespace rotasi;
 
 namespace {
+
+// The window's two pictures, at the sizes it shows them: the background stretched to
+// 785 x 533 pixels, and the centred 67 x 27 of the button's picture that its frame can show.
+constexpr char kBackgroundResource[] = ":/pictures/background.jpg";
+constexpr QSize kBackgroundSize(785, 533);
+constexpr char kButtonPictureResource[] = ":/pictures/translasi.jpg";
+constexpr QSize kButtonPart(67, 27);
 
 QByteArray stored(const char* resource)
 {
@@ -58,7 +63,8 @@ private slots:
     void streamCutShortStillGivesAPicture();
     void unreadableDataGivesNoPicture_data();
     void unreadableDataGivesNoPicture();
-    void preloadedPictureIsHandedOverOnce();
+    void pendingDecodeIsHandedOverOnce_data();
+    void pendingDecodeIsHandedOverOnce();
 };
 
 void PictureDecodeTest::looksAsQtShowedIt_data()
@@ -67,16 +73,16 @@ void PictureDecodeTest::looksAsQtShowedIt_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QSize>("keptPart");
     QTest::newRow("background at 100 %")
-        << QString(kBackgroundResource) << kBackgroundRect.size() << QSize();
+        << QString(kBackgroundResource) << kBackgroundSize << QSize();
     QTest::newRow("background at 150 %")
-        << QString(kBackgroundResource) << kBackgroundRect.size() * 1.5 << QSize();
+        << QString(kBackgroundResource) << kBackgroundSize * 1.5 << QSize();
     QTest::newRow("background at 200 %")
-        << QString(kBackgroundResource) << kBackgroundRect.size() * 2 << QSize();
+        << QString(kBackgroundResource) << kBackgroundSize * 2 << QSize();
     QTest::newRow("button picture as stored")
         << QString(kButtonPictureResource) << QSize() << QSize();
     // Odd and even sizes: the part must sit where QPoint's rounded halving centres it.
-    QTest::newRow("button picture, the part the button shows") << QString(
-        kButtonPictureResource) << QSize() << PictureButton::keptPictureSize(kButtonRect.size());
+    QTest::newRow("button picture, the part the button shows")
+        << QString(kButtonPictureResource) << QSize() << kButtonPart;
     QTest::newRow("button picture, an even part")
         << QString(kButtonPictureResource) << QSize() << QSize(40, 20);
 }
@@ -154,8 +160,8 @@ void PictureDecodeTest::streamCutShortStillGivesAPicture()
 {
     // What arrived is shown, the rest left grey, as Qt's reader does; nothing breaks.
     const QByteArray data = stored(kBackgroundResource);
-    const QImage image = decodeJpeg(data.left(data.size() * 2 / 3), kBackgroundRect.size());
-    QCOMPARE(image.size(), kBackgroundRect.size());
+    const QImage image = decodeJpeg(data.left(data.size() * 2 / 3), kBackgroundSize);
+    QCOMPARE(image.size(), kBackgroundSize);
 }
 
 void PictureDecodeTest::unreadableDataGivesNoPicture_data()
@@ -169,29 +175,48 @@ void PictureDecodeTest::unreadableDataGivesNoPicture_data()
 void PictureDecodeTest::unreadableDataGivesNoPicture()
 {
     QFETCH(QByteArray, data);
-    QVERIFY(decodeJpeg(data, kBackgroundRect.size()).isNull());
+    QVERIFY(decodeJpeg(data, kBackgroundSize).isNull());
 }
 
-void PictureDecodeTest::preloadedPictureIsHandedOverOnce()
+void PictureDecodeTest::pendingDecodeIsHandedOverOnce_data()
 {
-    // Before any screen is known the preload expects a ratio of 1, as on this platform.
-    preloadPictures();
-    const QString background = QString::fromLatin1(kBackgroundResource);
-    PendingPicture first = pendingPicture(background, kBackgroundRect.size());
-    QVERIFY(first.isValid());
-    QCOMPARE(first.take().size(), kBackgroundRect.size());
-    QVERIFY(!first.isValid());
-    // Asked again, or at another size, it decodes afresh at the size asked for; a preload
-    // at the wrong size is let go.
-    QCOMPARE(
-        pendingPicture(background, kBackgroundRect.size()).take().size(), kBackgroundRect.size());
-    preloadPictures();
-    QCOMPARE(pendingPicture(background, kBackgroundRect.size() * 2).take().size(),
-        kBackgroundRect.size() * 2);
-    const QString button = QString::fromLatin1(kButtonPictureResource);
-    const QSize kept = PictureButton::keptPictureSize(kButtonRect.size());
-    QCOMPARE(pendingPicture(button, {}, kept).take().size(), kept);
-    QCOMPARE(pendingPicture(button).take().size(), QSize(335, 800));
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("keptPart");
+    QTest::addColumn<QSize>("expected"); // empty: no picture
+    QTest::newRow("background at the shown size")
+        << QString(kBackgroundResource) << kBackgroundSize << QSize() << kBackgroundSize;
+    QTest::newRow("background at 200 %")
+        << QString(kBackgroundResource) << kBackgroundSize * 2 << QSize() << kBackgroundSize * 2;
+    QTest::newRow("button picture as stored")
+        << QString(kButtonPictureResource) << QSize() << QSize() << QSize(335, 800);
+    QTest::newRow("button picture, the part the button shows")
+        << QString(kButtonPictureResource) << QSize() << kButtonPart << kButtonPart;
+    QTest::newRow("a picture the program does not hold")
+        << QStringLiteral(":/pictures/missing.jpg") << kBackgroundSize << QSize() << QSize();
+}
+
+void PictureDecodeTest::pendingDecodeIsHandedOverOnce()
+{
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    QFETCH(QSize, keptPart);
+    QFETCH(QSize, expected);
+    PendingPicture pending = PendingPicture::decode(resource, size, keptPart);
+    QVERIFY(pending.isValid());
+    QVERIFY(pending.isFor(resource));
+    QVERIFY(pending.isFor(resource, size, keptPart));
+    QVERIFY(!pending.isFor(resource, size + QSize(1, 1), keptPart));
+    QVERIFY(!pending.isFor(resource, size, keptPart + QSize(1, 1)));
+    QVERIFY(!pending.isFor(QStringLiteral(":/pictures/other.jpg"), size, keptPart));
+    const QImage image = pending.take();
+    QCOMPARE(image.isNull(), expected.isEmpty());
+    if (!expected.isEmpty()) QCOMPARE(image.size(), expected);
+    // Handed over, it holds nothing more, and neither does one never started.
+    QVERIFY(!pending.isValid());
+    QVERIFY(!pending.isFor(resource));
+    QVERIFY(pending.take().isNull());
+    QVERIFY(PendingPicture().take().isNull());
 }
 
 QTEST_GUILESS_MAIN(PictureDecodeTest)

@@ -1,8 +1,11 @@
 // The background is graph paper a student can count on: at the size the window shows it,
 // its lines fall on the origin plus whole squares of 120 twips and nowhere else, every
 // fifth line (600 twips) is bolder and every tenth (1200 twips) boldest. The window's
-// icon is there at every size a desktop asks for.
+// icon is there at every size a desktop asks for. The pictures decoded ahead of the window
+// go to the controls that show them, at the size they show them.
 
+#include "ui/picture_button.h"
+#include "ui/picture_preload.h"
 #include "ui/rotasi.h"
 #include "ui/twips.h"
 
@@ -116,6 +119,7 @@ private slots:
     void gridLinesCountFromTheOrigin_data();
     void gridLinesCountFromTheOrigin();
     void iconAtEverySize();
+    void preloadedPictureIsHandedOverOnce();
 };
 
 void PictureTest::storedAsDesigned()
@@ -185,6 +189,28 @@ void PictureTest::iconAtEverySize()
         QCOMPARE(icon.size(), QSize(size, size));
         QVERIFY(icon.hasAlphaChannel());
     }
+}
+
+void PictureTest::preloadedPictureIsHandedOverOnce()
+{
+    // With no QT_SCALE_FACTOR the preload expects a ratio of 1, as on this platform.
+    preloadPictures();
+    const QString background = QString::fromLatin1(kBackgroundResource);
+    PendingPicture first = pendingPicture(background, kBackgroundRect.size());
+    QVERIFY(first.isValid());
+    QCOMPARE(first.take().size(), kBackgroundRect.size());
+    QVERIFY(!first.isValid());
+    // Asked again, or at another size, it decodes afresh at the size asked for; a preload
+    // at the wrong size is let go.
+    QCOMPARE(
+        pendingPicture(background, kBackgroundRect.size()).take().size(), kBackgroundRect.size());
+    preloadPictures();
+    QCOMPARE(pendingPicture(background, kBackgroundRect.size() * 2).take().size(),
+        kBackgroundRect.size() * 2);
+    const QString button = QString::fromLatin1(kButtonPictureResource);
+    const QSize kept = PictureButton::keptPictureSize(kButtonRect.size());
+    QCOMPARE(pendingPicture(button, {}, kept).take().size(), kept);
+    QCOMPARE(pendingPicture(button).take().size(), QSize(335, 800));
 }
 
 QTEST_MAIN(PictureTest)

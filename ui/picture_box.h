@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pending_picture.h"
+#include "jpeg/pending_picture.h"
 
 #include <QImage>
 #include <QWidget>

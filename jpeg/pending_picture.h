@@ -27,10 +27,6 @@ public:
     // image. Afterwards this holds nothing.
     QImage take();
 
-    // When the latest decode so far ended, in nanoseconds on std::chrono::steady_clock
-    // (0: none has); for the start-up benchmark.
-    static long long lastFinishedNs();
-
 private:
     QString resource_;
     QSize deviceSize_;

@@ -1,36 +1,32 @@
 #include "pending_picture.h"
 
+#include "internal/decode_finished_hook.h"
 #include "jpeg_image.h"
 
 #include <QResource>
 #include <atomic>
-#include <chrono>
 
 namespace rotasi {
 
 namespace {
 
-std::atomic<long long> lastFinished { 0 };
-
-long long nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+std::atomic<DecodeFinishedHook> decodeFinished { nullptr };
 
 QImage decodeResource(const QString& resource, QSize deviceSize, QSize keptPart)
 {
     // A picture stored uncompressed in the program is read in place, with no copy.
     const QByteArray bytes = QResource(resource).uncompressedData();
     QImage image = decodeJpeg(bytes, deviceSize, keptPart);
-    const long long finished = nowNs();
-    long long latest = lastFinished.load();
-    while (latest < finished && !lastFinished.compare_exchange_weak(latest, finished)) { }
+    if (const DecodeFinishedHook hook = decodeFinished.load()) hook();
     return image;
 }
 
 } // namespace
+
+void setDecodeFinishedHook(DecodeFinishedHook hook)
+{
+    decodeFinished.store(hook);
+}
 
 PendingPicture PendingPicture::decode(const QString& resource, QSize deviceSize, QSize keptPart)
 {
@@ -45,11 +41,6 @@ PendingPicture PendingPicture::decode(const QString& resource, QSize deviceSize,
 bool PendingPicture::isFor(const QString& resource, QSize deviceSize, QSize keptPart) const
 {
     return isValid() && resource_ == resource && deviceSize_ == deviceSize && keptPart_ == keptPart;
-}
-
-long long PendingPicture::lastFinishedNs()
-{
-    return lastFinished.load();
 }
 
 QImage PendingPicture::take()

@@ -1,9 +1,9 @@
 #include "jpeg_image.h"
 
-#include "area_resampler.h"
-#include "huge_pages.h"
-#include "jpeg_coefficient_memory.h"
-#include "jpeg_library.h"
+#include "internal/area_resampler.h"
+#include "internal/huge_pages.h"
+#include "internal/jpeg_coefficient_memory.h"
+#include "internal/jpeg_library.h"
 
 #include <algorithm>
 #include <cmath>
