@@ -1,4 +1,4 @@
-// The bad-input table of tests/bad_input_test.cpp through the page: each odd or hostile
+// The bad-input table of tests/window/bad_input_test.cpp through the page: each odd or hostile
 // text in each box, then its row's button. The desktop driver, the reference, gets the
 // text where it can type it, else a plain text that reads as the same number ("1e999"
 // for a number too large), as that test does.

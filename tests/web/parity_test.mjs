@@ -15,7 +15,7 @@ const probe = await runDesktop(desktop, 'type trx \u00f1\ndump\n');
 const nonAscii = probe.status === 0;
 
 const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-parity-'));
-const scenarioFolder = path.join(ROOT, 'tests', 'scenarios');
+const scenarioFolder = path.join(ROOT, 'tests', 'drivers', 'scenarios');
 const cases = [];
 for (const name of (await readdir(scenarioFolder)).filter((f) => f.endsWith('.txt')).sort())
     cases.push({ name: `scenario ${name}`, script: await readFile(path.join(scenarioFolder, name), 'utf8') });
