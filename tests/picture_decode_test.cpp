@@ -76,7 +76,7 @@ void PictureDecodeTest::looksAsQtShowedIt_data()
         << QString(kButtonPictureResource) << QSize() << QSize();
     // Odd and even sizes: the part must sit where QPoint's rounded halving centres it.
     QTest::newRow("button picture, the part the button shows") << QString(
-        kButtonPictureResource) << QSize() << PictureButton::keptPictureSize(kButtonRect.size());
+        kButtonPictureResource) << QSize() << PictureButton::keptPictureSize(pictureButtonSize());
     QTest::newRow("button picture, an even part")
         << QString(kButtonPictureResource) << QSize() << QSize(40, 20);
 }
@@ -189,7 +189,7 @@ void PictureDecodeTest::preloadedPictureIsHandedOverOnce()
     QCOMPARE(pendingPicture(background, kBackgroundRect.size() * 2).take().size(),
         kBackgroundRect.size() * 2);
     const QString button = QString::fromLatin1(kButtonPictureResource);
-    const QSize kept = PictureButton::keptPictureSize(kButtonRect.size());
+    const QSize kept = PictureButton::keptPictureSize(pictureButtonSize());
     QCOMPARE(pendingPicture(button, {}, kept).take().size(), kept);
     QCOMPARE(pendingPicture(button).take().size(), QSize(335, 800));
 }

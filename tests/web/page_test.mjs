@@ -61,6 +61,35 @@ test('opens as the window does: start-up caption, focus shown on Translasi', asy
     }
 });
 
+test('builds its controls from the core: a control moved in the core moves on the page', async () => {
+    // Moves the fifth control in tab order, cmd_skala, 1200 twips left and 2400 down, in the
+    // core's table, before the page reads it.
+    const { page, errors, close } = await openPage({
+        beforeLoad: () => {
+            const instantiate = WebAssembly.instantiate;
+            WebAssembly.instantiate = async (...args) => {
+                const result = await instantiate.apply(WebAssembly, args);
+                result.instance.exports.rotasi_shift_control(4, -1200, 2400);
+                return result;
+            };
+        },
+    });
+    try {
+        const place = (id) => page.$eval(`#${id}`,
+            (element) => [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight]);
+        assert.deepEqual(await place('cmd_skala'), [8640 / 15, 3240 / 15, 975 / 15, 375 / 15]);
+        assert.deepEqual(await place('sx'), [8280 / 15, 840 / 15, 615 / 15, 375 / 15]);
+        await typeInto(page, 'sx', '2');
+        await typeInto(page, 'sy', '1');
+        const { x, y } = await centre(page, 'cmd_skala');
+        await page.mouse.click(x, y);
+        assert.equal((await state(page)).vertices, '(1680, 1320), (1680, 240), (3840, 240)');
+        assert.deepEqual(errors, []);
+    } finally {
+        await close();
+    }
+});
+
 test('every control is named and the two options are one group', async () => {
     const { page, close } = await openPage();
     try {
