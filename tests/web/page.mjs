@@ -8,9 +8,10 @@ import { ROOT } from './drivers.mjs';
 
 export const SITE = process.env.ROTASI_SITE || path.join(ROOT, 'build-web', 'site');
 
-// `beforeLoad`, a function, runs in the page before any of the page's own scripts.
+// `beforeLoad`, a function, runs in the page (with `beforeLoadArgument`) before any of the
+// page's own scripts.
 export async function openPage({ site = SITE, language = 'en-US', viewport = {}, path: at = '',
-    beforeLoad = null } = {}) {
+    beforeLoad = null, beforeLoadArgument } = {}) {
     const server = await serveFolder(site);
     const browser = await launchBrowser({ language });
     const [page] = await browser.pages();
@@ -18,7 +19,7 @@ export async function openPage({ site = SITE, language = 'en-US', viewport = {},
     page.on('pageerror', (error) => errors.push(error));
     await page.bringToFront();
     await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1, ...viewport });
-    if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+    if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad, beforeLoadArgument);
     await page.goto(addressOf(server) + at);
     await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
         { timeout: 20000 }).catch((error) => {

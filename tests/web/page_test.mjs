@@ -4,7 +4,7 @@
 //   node --test tests/web/page_test.mjs
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm, writeFile, mkdir } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile, mkdir } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -63,16 +63,21 @@ test('opens as the window does: start-up caption, focus shown on Translasi', asy
 
 test('builds its controls from the core: a control moved in the core moves on the page', async () => {
     // Moves the fifth control in tab order, cmd_skala, 1200 twips left and 2400 down, in the
-    // core's table, before the page reads it.
+    // core's table, before the page reads it. The optimised build gives the core's exports
+    // short names; the loader in the page says which.
+    const loader = await readFile(path.join(SITE, 'index.html'), 'utf8');
+    const hook = loader.match(/\["_rotasi_shift_control"\]=Module\["asm"\]\["(\w+)"\]/)?.[1]
+        ?? 'rotasi_shift_control';
     const { page, errors, close } = await openPage({
-        beforeLoad: () => {
+        beforeLoad: (name) => {
             const instantiate = WebAssembly.instantiate;
             WebAssembly.instantiate = async (...args) => {
                 const result = await instantiate.apply(WebAssembly, args);
-                result.instance.exports.rotasi_shift_control(4, -1200, 2400);
+                result.instance.exports[name](4, -1200, 2400);
                 return result;
             };
         },
+        beforeLoadArgument: hook,
     });
     try {
         const place = (id) => page.$eval(`#${id}`,
