@@ -63,21 +63,27 @@ test('opens as the window does: start-up caption, focus shown on Translasi', asy
 
 test('builds its controls from the core: a control moved in the core moves on the page', async () => {
     // Moves the fifth control in tab order, cmd_skala, 1200 twips left and 2400 down, in the
-    // core's table, before the page reads it. The optimised build gives the core's exports
-    // short names; the loader in the page says which.
+    // core's table, as the page first asks the core for it. The optimised build gives the
+    // core's exports short names; the loader in the page says which.
     const loader = await readFile(path.join(SITE, 'index.html'), 'utf8');
-    const hook = loader.match(/\["_rotasi_shift_control"\]=Module\["asm"\]\["(\w+)"\]/)?.[1]
-        ?? 'rotasi_shift_control';
+    const exportName = (name) => loader.match(
+        new RegExp(`\\["_${name}"\\]=Module\\["asm"\\]\\["(\\w+)"\\]`))?.[1] ?? name;
     const { page, errors, close } = await openPage({
-        beforeLoad: (name) => {
+        beforeLoad: ({ form, shift }) => {
             const instantiate = WebAssembly.instantiate;
             WebAssembly.instantiate = async (...args) => {
-                const result = await instantiate.apply(WebAssembly, args);
-                result.instance.exports[name](4, -1200, 2400);
-                return result;
+                const { instance, module } = await instantiate.apply(WebAssembly, args);
+                const exports = { ...instance.exports };
+                let shifted = false;
+                exports[form] = (...values) => {
+                    if (!shifted) instance.exports[shift](4, -1200, 2400);
+                    shifted = true;
+                    return instance.exports[form](...values);
+                };
+                return { module, instance: { exports } };
             };
         },
-        beforeLoadArgument: hook,
+        beforeLoadArgument: { form: exportName('rotasi_form'), shift: exportName('rotasi_shift_control') },
     });
     try {
         const place = (id) => page.$eval(`#${id}`,
