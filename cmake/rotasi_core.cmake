@@ -22,8 +22,12 @@ file(COPY ${ROTASI_FAST_FLOAT_INCLUDE}/fast_float ${ROTASI_FMT_INCLUDE}/fmt
     DESTINATION ${ROTASI_HEADER_LIBRARIES})
 
 add_library(rotasi_core STATIC
+    ${ROTASI_ROOT}/form/command.cpp
+    ${ROTASI_ROOT}/form/design.cpp
+    ${ROTASI_ROOT}/form/form_json.cpp
     ${ROTASI_ROOT}/runtime/arithmetic.cpp
     ${ROTASI_ROOT}/runtime/failure.cpp
+    ${ROTASI_ROOT}/runtime/failure_message.cpp
     ${ROTASI_ROOT}/runtime/language.cpp
     ${ROTASI_ROOT}/runtime/number_text.cpp
     ${ROTASI_ROOT}/runtime/val.cpp

@@ -29,17 +29,4 @@ const char* kindName(FailureKind kind) noexcept
     return "invalid";
 }
 
-const char* plainCause(FailureKind kind) noexcept
-{
-    switch (kind) {
-    case FailureKind::Overflow:
-        return "a number is too large";
-    case FailureKind::Invalid:
-        return "a calculation has no valid result";
-    case FailureKind::DivisionByZero:
-        return "a division by zero";
-    }
-    return "a calculation has no valid result";
-}
-
 } // namespace rotasi

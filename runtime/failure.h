@@ -29,7 +29,4 @@ private:
 // Short stable name of a kind: "overflow", "invalid", "division-by-zero".
 const char* kindName(FailureKind kind) noexcept;
 
-// The cause in plain words, for a person reading a message box.
-const char* plainCause(FailureKind kind) noexcept;
-
 } // namespace rotasi

@@ -2,9 +2,6 @@
 
 namespace rotasi {
 
-// Design positions are in twips; at 96 dots per inch a logical pixel is 15 twips.
-inline constexpr int kTwipsPerPixel = 15;
-
 struct Rgb {
     int red = 0;
     int green = 0;

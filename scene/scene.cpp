@@ -11,16 +11,19 @@ namespace {
 constexpr Rgb kAxisRed { 255, 0, 0 };
 constexpr Rgb kTriangleGreen { 0, 192, 0 };
 
+// The five segments as designed: the axes, then the triangle's edges Line3 to Line5.
+constexpr std::array<Line, 5> kDesignLines { {
+    { 0, 2760, 7320, 2760, kAxisRed, 1 },
+    { 3600, 120, 3600, 5640, kAxisRed, 1 },
+    { 4440, 1440, 4440, 2520, kTriangleGreen, 2 },
+    { 4440, 1440, 5520, 2520, kTriangleGreen, 2 },
+    { 4440, 2520, 5520, 2520, kTriangleGreen, 2 },
+} };
+
 } // namespace
 
 Scene::Scene()
-    : lines_ { {
-        { 0, 2760, 7320, 2760, kAxisRed, 1 },
-        { 3600, 120, 3600, 5640, kAxisRed, 1 },
-        { 4440, 1440, 4440, 2520, kTriangleGreen, 2 },
-        { 4440, 1440, 5520, 2520, kTriangleGreen, 2 },
-        { 4440, 2520, 5520, 2520, kTriangleGreen, 2 },
-    } }
+    : lines_(kDesignLines)
 {
 }
 
@@ -64,21 +67,7 @@ void Scene::setTriangle(const Triangle& triangle)
 
 void Scene::reset()
 {
-    Line& line3 = lines_[2];
-    Line& line4 = lines_[3];
-    Line& line5 = lines_[4];
-    line3.x1 = 4440;
-    line3.x2 = 4440;
-    line3.y1 = 1440;
-    line3.y2 = 2520;
-    line4.x1 = 4440;
-    line4.x2 = 5520;
-    line4.y1 = 1440;
-    line4.y2 = 2520;
-    line5.x1 = 4440;
-    line5.x2 = 5520;
-    line5.y1 = 2520;
-    line5.y2 = 2520;
+    setTriangle({ kDesignLines[2], kDesignLines[3], kDesignLines[4] });
 }
 
 } // namespace rotasi

@@ -1,5 +1,7 @@
 #include "segment_clip.h"
 
+#include "form/design.h"
+
 #include <algorithm>
 
 namespace rotasi {

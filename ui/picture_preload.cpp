@@ -22,12 +22,20 @@ qreal expectedPixelRatio()
 
 } // namespace
 
+QSize pictureButtonSize()
+{
+    for (const Control& control : designControls()) {
+        if (control.kind == ControlKind::PictureButton) return twipsRect(control.place).size();
+    }
+    return {};
+}
+
 void preloadPictures()
 {
     preloaded[0] = PendingPicture::decode(
         QString::fromLatin1(kBackgroundResource), kBackgroundRect.size() * expectedPixelRatio());
     preloaded[1] = PendingPicture::decode(QString::fromLatin1(kButtonPictureResource), {},
-        PictureButton::keptPictureSize(kButtonRect.size()));
+        PictureButton::keptPictureSize(pictureButtonSize()));
 }
 
 PendingPicture pendingPicture(const QString& resource, QSize deviceSize, QSize keptPart)

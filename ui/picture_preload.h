@@ -7,9 +7,12 @@ namespace rotasi {
 
 // The window's two stored pictures and where they are shown.
 inline constexpr char kBackgroundResource[] = ":/pictures/background.jpg";
-inline constexpr QRect kBackgroundRect = twipsRect(0, 0, 11775, 7995);
+inline constexpr QRect kBackgroundRect
+    = twipsRect(0, 0, kBackgroundSize.width, kBackgroundSize.height);
 inline constexpr char kButtonPictureResource[] = ":/pictures/translasi.jpg";
-inline constexpr QRect kButtonRect = twipsRect(9840, 240, 975, 375);
+
+// The size of the designed graphical button, which shows the second picture.
+QSize pictureButtonSize();
 
 // Starts decoding both pictures on the second core, at the size the background will be
 // shown at the device pixel ratio the screen is expected to have. The program's first

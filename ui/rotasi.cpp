@@ -1,18 +1,15 @@
 #include "rotasi.h"
 
 #include "accessible_roles.h"
+#include "form/design.h"
 #include "panel_texts.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "picture_preload.h"
 #include "runtime/failure.h"
+#include "runtime/failure_message.h"
 #include "scene/caption.h"
 #include "scene_view.h"
-#include "transforms/reflection.h"
-#include "transforms/rotation.h"
-#include "transforms/scaling.h"
-#include "transforms/shear.h"
-#include "transforms/translation.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -29,22 +26,19 @@ namespace rotasi {
 
 namespace {
 
-constexpr QSize kClientSize { 11025 / kTwipsPerPixel, 6420 / kTwipsPerPixel };
-const QColor kTextBoxGrey(224, 224, 224);
+constexpr QSize kClientPixels { kClientSize.width / kTwipsPerPixel,
+    kClientSize.height / kTwipsPerPixel };
 
-// Controls keep their pointer moves to themselves: over a control no read-out runs.
-template <typename Control> Control* placed(Control* control, const char* name, QRect geometry)
+QColor colourOf(Rgb rgb)
 {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    control->setAttribute(Qt::WA_NoMousePropagation);
-    return control;
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-void paintBack(QWidget* control, QPalette::ColorRole role, QColor colour)
+void paintBack(QWidget* control, QPalette::ColorRole role, std::optional<Rgb> colour)
 {
+    if (!colour) return;
     QPalette palette = control->palette();
-    palette.setColor(role, colour);
+    palette.setColor(role, colourOf(*colour));
     control->setPalette(palette);
 }
 
@@ -53,91 +47,134 @@ float twipsOf(qreal pixels)
     return static_cast<float>(pixels * kTwipsPerPixel);
 }
 
+QWidget* textBox(const Control& control, QWidget* window)
+{
+    auto* box = new QLineEdit(window);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    paintBack(box, QPalette::Base, control.back);
+    return box;
+}
+
+// Return on a focused button clicks it, as Space does. Command buttons are standard push
+// buttons in the default button colours; only the graphical one shows its back colour.
+QWidget* commandButton(const Control& control, QWidget* window)
+{
+    const QString caption = QString::fromLatin1(control.caption);
+    QPushButton* button = control.kind == ControlKind::PictureButton
+        ? new PictureButton(caption, QString::fromLatin1(kButtonPictureResource),
+            colourOf(control.back.value_or(Rgb {})), twipsRect(control.place), window)
+        : new QPushButton(caption, window);
+    button->setAutoDefault(true);
+    return button;
+}
+
+QWidget* optionButton(const Control& control, QWidget* window)
+{
+    auto* radio = new QRadioButton(QString::fromLatin1(control.caption), window);
+    radio->setAutoFillBackground(true);
+    paintBack(radio, radio->backgroundRole(), control.back);
+    return radio;
+}
+
+// The credit line is what a screen reader reads for it too.
+QWidget* label(const Control& control, QWidget* window)
+{
+    auto* credit
+        = new QLabel(panelText(QString::fromLatin1(control.name), QStringLiteral("name")), window);
+    credit->setAutoFillBackground(true);
+    paintBack(credit, QPalette::Window, control.back);
+    paintBack(credit, QPalette::WindowText, control.fore);
+    return credit;
+}
+
 } // namespace
 
 Rotasi::Rotasi(QWidget* parent)
+    : Rotasi(designControls(), parent)
+{
+}
+
+Rotasi::Rotasi(std::span<const Control> controls, QWidget* parent)
     : QWidget(parent)
 {
     installAccessibleRoles();
     setObjectName(QStringLiteral("Rotasi"));
     setWindowTitle(QStringLiteral("form1"));
-    resize(kClientSize);
+    resize(kClientPixels);
     setMouseTracking(true);
     reporter_ = [this](const QString& operation, const Failure& failure) {
         showFailure(operation, failure);
     };
 
-    createControls();
+    createControls(controls);
     describeControls();
-    setTabOrder();
     connectEvents();
     Form_Load();
-    cmd_translasi->setFocus();
+    if (!tabOrder_.empty()) tabOrder_.front()->setFocus();
 }
 
 Rotasi::~Rotasi() = default;
 
-void Rotasi::createControls()
+void Rotasi::createControls(std::span<const Control> controls)
 {
     // Created back to front: later siblings are stacked above earlier ones.
-    Image1 = placed(new PictureBox(QString::fromLatin1(kBackgroundResource), kBackgroundRect, this),
-        "Image1", kBackgroundRect);
+    Image1 = new PictureBox(QString::fromLatin1(kBackgroundResource), kBackgroundRect, this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(kBackgroundRect);
+    Image1->setAttribute(Qt::WA_NoMousePropagation);
 
     sceneView_ = new SceneView(scene_, this);
     sceneView_->setObjectName(QStringLiteral("scene"));
     sceneView_->setGeometry(rect());
 
-    // The credit line is what a screen reader reads for it too.
-    Label1 = placed(new QLabel(panelText(QStringLiteral("Label1"), QStringLiteral("name")), this),
-        "Label1", twipsRect(9480, 5880, 1455, 255));
-    Label1->setAutoFillBackground(true);
-    paintBack(Label1, QPalette::Window, Qt::black);
-    paintBack(Label1, QPalette::WindowText, QColor(0, 0, 255));
+    // The label lies below every control that takes the focus.
+    std::array<const QLineEdit*, 7> boxes {};
+    std::array<const QRadioButton*, 2> options {};
+    for (const bool labels : { true, false }) {
+        for (const Control& control : controls) {
+            if ((control.kind == ControlKind::Label) != labels) continue;
+            QWidget* widget = createControl(control);
+            if (labels) continue;
+            tabOrder_.push_back(widget);
+            if (control.box)
+                boxes[static_cast<std::size_t>(*control.box)] = qobject_cast<QLineEdit*>(widget);
+            if (control.option)
+                options[static_cast<std::size_t>(*control.option)]
+                    = qobject_cast<QRadioButton*>(widget);
+            if (control.command) {
+                commandButtons_.push_back({ qobject_cast<QAbstractButton*>(widget),
+                    *control.command, QString::fromLatin1(control.caption) });
+            }
+        }
+    }
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+    panel_ = std::make_unique<WidgetPanel>(boxes, options);
+}
 
-    const auto textBox = [this](const char* name, QRect geometry, QColor back) {
-        auto* box = placed(new QLineEdit(this), name, geometry);
-        box->setMaxLength(std::numeric_limits<int>::max());
-        paintBack(box, QPalette::Base, back);
-        return box;
-    };
-    const auto button = [this](const char* name, const char* caption, QRect geometry) {
-        auto* pushButton
-            = placed(new QPushButton(QString::fromLatin1(caption), this), name, geometry);
-        // Return on a focused button clicks it, as Space does.
-        pushButton->setAutoDefault(true);
-        return pushButton;
-    };
-    const auto option = [this](const char* name, const char* caption, QRect geometry) {
-        auto* radio = placed(new QRadioButton(QString::fromLatin1(caption), this), name, geometry);
-        radio->setAutoFillBackground(true);
-        paintBack(radio, radio->backgroundRole(), kTextBoxGrey);
-        return radio;
-    };
-
-    cmd_translasi = placed(
-        new PictureButton(QStringLiteral("Translasi"), QString::fromLatin1(kButtonPictureResource),
-            QColor(128, 255, 255), kButtonRect, this),
-        "cmd_translasi", kButtonRect);
-    cmd_translasi->setAutoDefault(true);
-    trx = textBox("trx", twipsRect(8280, 240, 615, 375), QColor(192, 192, 192));
-    try_ = textBox("try", twipsRect(9120, 240, 615, 375), kTextBoxGrey);
-    cmd_reset = button("cmd_reset", "resset", twipsRect(9720, 3600, 1095, 375));
-    // Its red back colour is kept with the design but a standard push button does not show it.
-    cmd_skala = button("cmd_skala", "Skala", twipsRect(9840, 840, 975, 375));
-    sx = textBox("sx", twipsRect(8280, 840, 615, 375), kTextBoxGrey);
-    sy = textBox("sy", twipsRect(9120, 840, 615, 375), kTextBoxGrey);
-    cmd_refleksi = button("cmd_refleksi", "Refleksi", twipsRect(9840, 1320, 975, 375));
-    Option1 = option("Option1", "X", twipsRect(8280, 1320, 495, 375));
-    Option2 = option("Option2", "Y", twipsRect(9120, 1320, 495, 375));
-    cmd_rotasi = button("cmd_rotasi", "Rotasi", twipsRect(9840, 1800, 975, 375));
-    txt_sudut = textBox("txt_sudut", twipsRect(9120, 1800, 615, 375), kTextBoxGrey);
-    cmd_shear = button("cmd_shear", "shear", twipsRect(9840, 2400, 975, 375));
-    txt_shx = textBox("txt_shx", twipsRect(8280, 2400, 615, 375), kTextBoxGrey);
-    txt_shy = textBox("txt_shy", twipsRect(9120, 2400, 615, 375), kTextBoxGrey);
-
-    panel_ = std::make_unique<WidgetPanel>(
-        std::array<const QLineEdit*, 7> { trx, try_, sx, sy, txt_sudut, txt_shx, txt_shy },
-        std::array<const QRadioButton*, 2> { Option1, Option2 });
+// Controls keep their pointer moves to themselves: over a control no read-out runs.
+QWidget* Rotasi::createControl(const Control& control)
+{
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::PictureButton:
+    case ControlKind::Button:
+        widget = commandButton(control, this);
+        break;
+    case ControlKind::Text:
+        widget = textBox(control, this);
+        break;
+    case ControlKind::Option:
+        widget = optionButton(control, this);
+        break;
+    case ControlKind::Label:
+        widget = label(control, this);
+        break;
+    }
+    widget->setObjectName(QString::fromLatin1(control.name));
+    widget->setGeometry(twipsRect(control.place));
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    return widget;
 }
 
 void Rotasi::describeControls()
@@ -147,24 +184,14 @@ void Rotasi::describeControls()
     // the read-out included, as the window's name.
 }
 
-void Rotasi::setTabOrder()
-{
-    const QWidget* order[] = { cmd_translasi, trx, try_, cmd_reset, cmd_skala, sx, sy, cmd_refleksi,
-        Option1, Option2, cmd_rotasi, txt_sudut, cmd_shear, txt_shx, txt_shy };
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
-}
-
 void Rotasi::connectEvents()
 {
     connect(Image1, &PictureBox::mouseMoved, this,
         [this](QPointF at) { Image1_MouseMove(twipsOf(at.x()), twipsOf(at.y())); });
-    connect(cmd_translasi, &QPushButton::clicked, this, &Rotasi::cmd_translasi_Click);
-    connect(cmd_skala, &QPushButton::clicked, this, &Rotasi::cmd_skala_Click);
-    connect(cmd_rotasi, &QPushButton::clicked, this, &Rotasi::cmd_rotasi_Click);
-    connect(cmd_shear, &QPushButton::clicked, this, &Rotasi::cmd_shear_Click);
-    connect(cmd_refleksi, &QPushButton::clicked, this, &Rotasi::cmd_refleksi_Click);
-    connect(cmd_reset, &QPushButton::clicked, this, &Rotasi::cmd_reset_Click);
+    for (const CommandButton& clicked : commandButtons_) {
+        connect(clicked.button, &QAbstractButton::clicked, this,
+            [this, &clicked] { cmd_Click(clicked); });
+    }
 }
 
 void Rotasi::setFailureReporter(FailureReporter reporter)
@@ -198,21 +225,20 @@ QString causeText(FailureKind kind)
 
 QString Rotasi::failureMessage(const QString& operation, const Failure& failure)
 {
-    const QString cause = causeText(failure.kind());
-    if (failure.box().empty()) {
-        //: %1 is the operation's button caption, %2 the cause.
-        return QCoreApplication::translate(
-            "Failure", "%1 could not be done: %2. The triangle was not changed.", "message")
-            .arg(operation, cause);
-    }
-    const QString box
-        = panelText(QString::fromStdString(failure.box()), QStringLiteral("placeholder"));
+    //: %1 is the operation's button caption, %2 the cause.
+    const QString plain = QCoreApplication::translate(
+        "Failure", "%1 could not be done: %2. The triangle was not changed.", "message");
     //: %1 is the operation's button caption, %2 the box's placeholder, %3 the cause.
-    return QCoreApplication::translate("Failure",
+    const QString withBox = QCoreApplication::translate("Failure",
         "%1 could not be done with the number in box “%2”: %3. The triangle was not "
         "changed.",
-        "message with box")
-        .arg(operation, box, cause);
+        "message with box");
+    const QString box = failure.box().empty()
+        ? QString()
+        : panelText(QString::fromStdString(failure.box()), QStringLiteral("placeholder"));
+    return QString::fromStdString(
+        rotasi::failureMessage({ plain.toStdString(), withBox.toStdString() },
+            operation.toStdString(), box.toStdString(), causeText(failure.kind()).toStdString()));
 }
 
 QString Rotasi::failureTitle(const QString& operation)
@@ -235,12 +261,6 @@ bool Rotasi::runHandler(const QString& operation, const std::function<void()>& h
         return false;
     }
     return true;
-}
-
-void Rotasi::changeTriangle(const QString& operation, const std::function<void()>& handler)
-{
-    const Scene::Triangle before = scene_.triangle();
-    if (runHandler(operation, handler)) sceneView_->triangleMoved(before);
 }
 
 void Rotasi::mouseMoveEvent(QMouseEvent* event)
@@ -293,34 +313,11 @@ void Rotasi::showPointerCaption(float x, float y)
         [&] { setWindowTitle(QString::fromStdString(pointerCaption(scene_, x, y))); });
 }
 
-void Rotasi::cmd_translasi_Click()
+void Rotasi::cmd_Click(const CommandButton& clicked)
 {
-    changeTriangle(QStringLiteral("Translasi"), [this] { translate(scene_, *panel_); });
-}
-
-void Rotasi::cmd_skala_Click()
-{
-    changeTriangle(QStringLiteral("Skala"), [this] { scale(scene_, *panel_); });
-}
-
-void Rotasi::cmd_rotasi_Click()
-{
-    changeTriangle(QStringLiteral("Rotasi"), [this] { rotate(scene_, *panel_); });
-}
-
-void Rotasi::cmd_shear_Click()
-{
-    changeTriangle(QStringLiteral("shear"), [this] { shear(scene_, *panel_); });
-}
-
-void Rotasi::cmd_refleksi_Click()
-{
-    changeTriangle(QStringLiteral("Refleksi"), [this] { reflect(scene_, *panel_); });
-}
-
-void Rotasi::cmd_reset_Click()
-{
-    changeTriangle(QStringLiteral("resset"), [this] { scene_.reset(); });
+    const Scene::Triangle before = scene_.triangle();
+    if (runHandler(clicked.caption, [&] { runCommand(clicked.command, scene_, *panel_); }))
+        sceneView_->triangleMoved(before);
 }
 
 } // namespace rotasi

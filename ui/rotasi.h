@@ -1,22 +1,23 @@
 #pragma once
 
-// How an event flows: a click on a command button runs its handler slot here, which
-// asks the core (transforms/, scene/) to rewrite the Scene, reading the control panel
-// through a WidgetPanel; the SceneView then repaints from the Scene. A pointer move over
+// How an event flows: the controls are built from the core's design table (form/); a
+// click on a command button runs cmd_Click here, which asks the core (runCommand) to
+// rewrite the Scene, reading the control panel through a WidgetPanel; the SceneView then
+// repaints from the Scene. A pointer move over
 // Image1 or the bare window runs a read-out slot that writes the caption. A Failure from
 // the core stops the click with the Scene unchanged and goes to the failure reporter.
 
+#include "form/control.h"
 #include "scene/scene.h"
 #include "ui/widget_panel.h"
 
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+class QAbstractButton;
 
 namespace rotasi {
 
@@ -31,6 +32,8 @@ public:
     using FailureReporter = std::function<void(const QString& operation, const Failure& failure)>;
 
     explicit Rotasi(QWidget* parent = nullptr);
+    // The window with other controls than the designed ones, for tests.
+    explicit Rotasi(std::span<const Control> controls, QWidget* parent = nullptr);
     ~Rotasi() override;
 
     const Scene& scene() const { return scene_; }
@@ -48,46 +51,33 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void createControls();
+    struct CommandButton {
+        QAbstractButton* button;
+        Command command;
+        QString caption;
+    };
+
+    void createControls(std::span<const Control> controls);
+    QWidget* createControl(const Control& control);
     void describeControls();
-    void setTabOrder();
     void connectEvents();
     void showFailure(const QString& operation, const Failure& failure);
     // Runs one handler; a Failure goes to the reporter and the handler's effect is void.
     bool runHandler(const QString& operation, const std::function<void()>& handler);
-    void changeTriangle(const QString& operation, const std::function<void()>& handler);
 
     void Form_Load();
     void Form_MouseMove(float x, float y);
     void Image1_MouseMove(float x, float y);
-    void cmd_translasi_Click();
-    void cmd_skala_Click();
-    void cmd_rotasi_Click();
-    void cmd_shear_Click();
-    void cmd_refleksi_Click();
-    void cmd_reset_Click();
+    // The click of every command button: its command runs on the scene.
+    void cmd_Click(const CommandButton& clicked);
 
     void showPointerCaption(float x, float y);
 
     Scene scene_;
     PictureBox* Image1 = nullptr;
     SceneView* sceneView_ = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* cmd_translasi = nullptr;
-    QLineEdit* trx = nullptr;
-    QLineEdit* try_ = nullptr;
-    QPushButton* cmd_reset = nullptr;
-    QPushButton* cmd_skala = nullptr;
-    QLineEdit* sx = nullptr;
-    QLineEdit* sy = nullptr;
-    QPushButton* cmd_refleksi = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QPushButton* cmd_rotasi = nullptr;
-    QLineEdit* txt_sudut = nullptr;
-    QPushButton* cmd_shear = nullptr;
-    QLineEdit* txt_shx = nullptr;
-    QLineEdit* txt_shy = nullptr;
+    std::vector<QWidget*> tabOrder_;
+    std::vector<CommandButton> commandButtons_;
     std::unique_ptr<WidgetPanel> panel_;
     FailureReporter reporter_;
 };

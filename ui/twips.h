@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/line.h"
+#include "form/design.h"
 
 #include <QRect>
 
@@ -10,6 +10,11 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 {
     return { left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
         height / kTwipsPerPixel };
+}
+
+constexpr QRect twipsRect(const Place& place)
+{
+    return twipsRect(place.left, place.top, place.width, place.height);
 }
 
 } // namespace rotasi

@@ -3,23 +3,23 @@
 // click, the captions and the drawing, and reads back what a failure was; every rule
 // stays in the core.
 
+#include "form/command.h"
+#include "form/design.h"
+#include "form/form_json.h"
 #include "runtime/failure.h"
+#include "runtime/failure_message.h"
 #include "runtime/language.h"
 #include "runtime/number_text.h"
 #include "scene/caption.h"
 #include "scene/scene.h"
 #include "scene/segment_clip.h"
 #include "transforms/panel_view.h"
-#include "transforms/reflection.h"
-#include "transforms/rotation.h"
-#include "transforms/scaling.h"
-#include "transforms/shear.h"
-#include "transforms/translation.h"
 
 #include <array>
 #include <cstdint>
 #include <emscripten/emscripten.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,16 +38,16 @@ public:
     std::array<bool, 2> selected {};
 };
 
-// The command buttons, numbered as the page numbers them.
-enum class Command { Translasi, Skala, Refleksi, Rotasi, Shear, Reset };
-
 struct Page {
     Scene scene;
     PagePanel panel;
     std::string text; // the last text handed out
-    std::string failure; // what the last failure said
     std::string box; // the box it blames, if any
     std::string languages; // the browser's wanted languages, comma-separated
+    // What the page hands over for a failure's message: the two patterns, the operation,
+    // the box's placeholder and the cause, in FailureArgument order.
+    std::array<std::string, 5> failureArguments;
+    std::vector<Control> controls { designControls().begin(), designControls().end() };
     // Per line: shown (0 or 1), x1, y1, x2, y2 in twips, red, green, blue, pen width.
     std::array<double, 5 * 9> drawing {};
 };
@@ -64,26 +64,7 @@ const char* handOut(std::string text)
     return page().text.c_str();
 }
 
-// The box a failure blames, where failures name one.
-void run(Command command)
-{
-    Scene& scene = page().scene;
-    const PanelView& panel = page().panel;
-    switch (command) {
-    case Command::Translasi:
-        return translate(scene, panel);
-    case Command::Skala:
-        return scale(scene, panel);
-    case Command::Refleksi:
-        return reflect(scene, panel);
-    case Command::Rotasi:
-        return rotate(scene, panel);
-    case Command::Shear:
-        return shear(scene, panel);
-    case Command::Reset:
-        return scene.reset();
-    }
-}
+enum FailureArgument { Plain, WithBox, Operation, BoxPlaceholder, Cause };
 
 } // namespace
 
@@ -120,16 +101,31 @@ EMSCRIPTEN_KEEPALIVE void rotasi_set_option(int option, int selected)
 // through, otherwise 1 + the failure's kind; a failed click leaves the scene as it was.
 EMSCRIPTEN_KEEPALIVE int rotasi_click(int command)
 {
-    page().failure.clear();
     page().box.clear();
     try {
-        run(static_cast<Command>(command));
+        runCommand(static_cast<Command>(command), page().scene, page().panel);
     } catch (const Failure& failure) {
-        page().failure = failure.what();
         page().box = failure.box();
         return 1 + static_cast<int>(failure.kind());
     }
     return 0;
+}
+
+// Room for one of the texts a failure's message is made of (see FailureArgument), in
+// UTF-8 bytes; the page writes it there and then asks rotasi_failure_message.
+EMSCRIPTEN_KEEPALIVE char* rotasi_failure_argument_buffer(int argument, std::uint32_t bytes)
+{
+    std::string& text = page().failureArguments.at(static_cast<std::size_t>(argument));
+    text.assign(bytes, '\0');
+    return text.data();
+}
+
+// The sentence the window shows for the same failure.
+EMSCRIPTEN_KEEPALIVE const char* rotasi_failure_message()
+{
+    const auto& arguments = page().failureArguments;
+    return handOut(failureMessage({ arguments[Plain], arguments[WithBox] }, arguments[Operation],
+        arguments[BoxPlaceholder], arguments[Cause]));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* rotasi_kind_name(int kind)
@@ -137,14 +133,24 @@ EMSCRIPTEN_KEEPALIVE const char* rotasi_kind_name(int kind)
     return kindName(static_cast<FailureKind>(kind));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* rotasi_failure_text()
-{
-    return page().failure.c_str();
-}
-
 EMSCRIPTEN_KEEPALIVE const char* rotasi_failure_box()
 {
     return page().box.c_str();
+}
+
+// The window's design as JSON (see formJson): the page builds its controls from it.
+EMSCRIPTEN_KEEPALIVE const char* rotasi_form()
+{
+    return handOut(formJson(page().controls));
+}
+
+// For tests: moves one control of the design by whole twips before the page asks for it,
+// to show that the page's controls follow the core's table.
+EMSCRIPTEN_KEEPALIVE void rotasi_shift_control(int index, int right, int down)
+{
+    Place& place = page().controls.at(static_cast<std::size_t>(index)).place;
+    place.left += right;
+    place.top += down;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* rotasi_startup_caption()

@@ -1,46 +1,11 @@
 // The Rotasi window as a page. The page only wires: the controls hand their texts and
 // option states to the WebAssembly core when a button is clicked, the core runs the
 // handler and says what to draw, and the captions and failures come from the core too.
-// The build puts the core's loader (createCore) in front of this module.
-
-const TWIPS_PER_PIXEL = 15;
-// The window's own size, in pixels, which the page scales down to fit a narrow screen.
-const DESIGN_WIDTH = 11025 / TWIPS_PER_PIXEL;
-
-// The controls in tab order, as designed: place in twips (left, top, width, height) and
-// back colour. `command` numbers a button's handler in the core, `box` a text box,
-// `option` an option button.
-const CONTROLS = [
-    { name: 'cmd_translasi', kind: 'picture-button', caption: 'Translasi', command: 0,
-        place: [9840, 240, 975, 375], back: [128, 255, 255] },
-    { name: 'trx', kind: 'text', box: 0, place: [8280, 240, 615, 375], back: [192, 192, 192] },
-    { name: 'try', kind: 'text', box: 1, place: [9120, 240, 615, 375], back: [224, 224, 224] },
-    { name: 'cmd_reset', kind: 'button', caption: 'resset', command: 5,
-        place: [9720, 3600, 1095, 375] },
-    // Its red back colour is kept with the design; a standard push button does not show it.
-    { name: 'cmd_skala', kind: 'button', caption: 'Skala', command: 1,
-        place: [9840, 840, 975, 375] },
-    { name: 'sx', kind: 'text', box: 2, place: [8280, 840, 615, 375], back: [224, 224, 224] },
-    { name: 'sy', kind: 'text', box: 3, place: [9120, 840, 615, 375], back: [224, 224, 224] },
-    { name: 'cmd_refleksi', kind: 'button', caption: 'Refleksi', command: 2,
-        place: [9840, 1320, 975, 375] },
-    { name: 'Option1', kind: 'option', caption: 'X', option: 0, place: [8280, 1320, 495, 375],
-        back: [224, 224, 224] },
-    { name: 'Option2', kind: 'option', caption: 'Y', option: 1, place: [9120, 1320, 495, 375],
-        back: [224, 224, 224] },
-    { name: 'cmd_rotasi', kind: 'button', caption: 'Rotasi', command: 3,
-        place: [9840, 1800, 975, 375] },
-    { name: 'txt_sudut', kind: 'text', box: 4, place: [9120, 1800, 615, 375],
-        back: [224, 224, 224] },
-    { name: 'cmd_shear', kind: 'button', caption: 'shear', command: 4,
-        place: [9840, 2400, 975, 375] },
-    { name: 'txt_shx', kind: 'text', box: 5, place: [8280, 2400, 615, 375],
-        back: [224, 224, 224] },
-    { name: 'txt_shy', kind: 'text', box: 6, place: [9120, 2400, 615, 375],
-        back: [224, 224, 224] },
-    { name: 'Label1', kind: 'label', caption: 'Tim Geometri', place: [9480, 5880, 1455, 255],
-        back: [0, 0, 0], fore: [0, 0, 255] },
-];
+// The build puts the core's loader (createCore) in front of this module. The controls
+// are built from the core's design table, which keeps them in tab order: each has a name,
+// a kind, a caption, its place in twips (left, top, width, height) and its back and fore
+// colours; `command` numbers a button's handler in the core, `box` a text box, `option`
+// an option button.
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -95,6 +60,22 @@ class Core {
         return this.string(this.module._rotasi_interface_language());
     }
 
+    // The window's design: twips per pixel, client and picture sizes, the controls.
+    form() {
+        return JSON.parse(this.string(this.module._rotasi_form()));
+    }
+
+    // The sentence the window shows for a failure, from the translated patterns
+    // [plain, with box], the operation, the box's placeholder ('' for none) and the cause.
+    failureMessage(patterns, operation, placeholder, cause) {
+        [...patterns, operation, placeholder, cause].forEach((text, argument) => {
+            const bytes = encoder.encode(text);
+            const at = this.module._rotasi_failure_argument_buffer(argument, bytes.length);
+            this.module.HEAPU8.set(bytes, at);
+        });
+        return this.string(this.module._rotasi_failure_message());
+    }
+
     setOption(option, selected) {
         this.module._rotasi_set_option(option, selected ? 1 : 0);
     }
@@ -106,7 +87,6 @@ class Core {
         return {
             kind: this.string(this.module._rotasi_kind_name(result - 1)),
             box: this.string(this.module._rotasi_failure_box()),
-            text: this.string(this.module._rotasi_failure_text()),
         };
     }
 
@@ -134,19 +114,17 @@ class Core {
     }
 }
 
-function pixels(twips) {
-    return `${twips / TWIPS_PER_PIXEL}px`;
+function pixels(twips, twipsPerPixel) {
+    return `${twips / twipsPerPixel}px`;
 }
 
 function colour([red, green, blue]) {
     return `rgb(${red}, ${green}, ${blue})`;
 }
 
-function placeControl(element, control) {
-    const [left, top, width, height] = control.place;
-    Object.assign(element.style, {
-        left: pixels(left), top: pixels(top), width: pixels(width), height: pixels(height),
-    });
+function placeControl(element, control, twipsPerPixel) {
+    const [left, top, width, height] = control.place.map((twips) => pixels(twips, twipsPerPixel));
+    Object.assign(element.style, { left, top, width, height });
     if (control.back) element.style.setProperty('--back', colour(control.back));
     if (control.fore) element.style.setProperty('--fore', colour(control.fore));
 }
@@ -161,7 +139,7 @@ function describe(element, control, texts) {
     if (description) element.setAttribute('aria-description', description);
 }
 
-function makeControl(control, texts) {
+function makeControl(control, texts, twipsPerPixel) {
     if (control.kind === 'text') {
         const input = document.createElement('input');
         Object.assign(input, { type: 'text', id: control.name, className: 'control' });
@@ -170,7 +148,7 @@ function makeControl(control, texts) {
         const placeholder = texts.get(`Panel|${control.name} placeholder`);
         if (placeholder) input.placeholder = placeholder;
         input.setAttribute('aria-label', placeholder ?? control.name);
-        placeControl(input, control);
+        placeControl(input, control, twipsPerPixel);
         describe(input, control, texts);
         return { element: input, frame: input };
     }
@@ -180,15 +158,15 @@ function makeControl(control, texts) {
         const radio = document.createElement('input');
         Object.assign(radio, { type: 'radio', name: 'axis', id: control.name });
         frame.append(radio, control.caption);
-        placeControl(frame, control);
+        placeControl(frame, control, twipsPerPixel);
         describe(radio, control, texts);
         return { element: radio, frame };
     }
     if (control.kind === 'label') {
         const label = document.createElement('div');
         Object.assign(label, { id: control.name, className: 'credit' });
-        label.textContent = texts.get(`Panel|${control.name} name`) ?? control.caption;
-        placeControl(label, control);
+        label.textContent = texts.get(`Panel|${control.name} name`) ?? '';
+        placeControl(label, control, twipsPerPixel);
         describe(label, control, texts);
         return { element: label, frame: label };
     }
@@ -196,7 +174,7 @@ function makeControl(control, texts) {
     Object.assign(button, { type: 'button', id: control.name, className: 'control' });
     if (control.kind === 'picture-button') button.classList.add('picture-button');
     button.textContent = control.caption;
-    placeControl(button, control);
+    placeControl(button, control, twipsPerPixel);
     describe(button, control, texts);
     return { element: button, frame: button };
 }
@@ -205,6 +183,8 @@ class Page {
     constructor(core, texts) {
         this.core = core;
         this.texts = texts;
+        this.form = core.form();
+        this.twipsPerPixel = this.form.twipsPerPixel;
         this.client = document.getElementById('client');
         this.picture = document.getElementById('Image1');
         this.canvas = document.getElementById('drawing');
@@ -217,13 +197,28 @@ class Page {
         this.build();
     }
 
+    // The client area and the picture at their design sizes, for the stylesheet; the
+    // client area says how many twips a pixel is, for the read-out and the drivers.
+    size() {
+        this.client.dataset.twipsPerPixel = this.twipsPerPixel;
+        const style = document.documentElement.style;
+        const [width, height] = this.form.client;
+        const [pictureWidth, pictureHeight] = this.form.background;
+        style.setProperty('--client-width', pixels(width, this.twipsPerPixel));
+        style.setProperty('--client-height', pixels(height, this.twipsPerPixel));
+        style.setProperty('--picture-width', pixels(pictureWidth, this.twipsPerPixel));
+        style.setProperty('--picture-height', pixels(pictureHeight, this.twipsPerPixel));
+    }
+
     build() {
+        this.size();
+        const controls = this.form.controls;
         const group = document.createElement('fieldset');
         group.className = 'option-group';
-        const refleksi = CONTROLS.find((control) => control.name === 'cmd_refleksi');
-        group.setAttribute('aria-label', this.texts.get('Panel|cmd_refleksi name') ?? refleksi.caption);
-        for (const control of CONTROLS) {
-            const { element, frame } = makeControl(control, this.texts);
+        const refleksi = controls.find((control) => control.name === 'cmd_refleksi');
+        group.setAttribute('aria-label', refleksi.caption);
+        for (const control of controls) {
+            const { element, frame } = makeControl(control, this.texts, this.twipsPerPixel);
             if (control.kind === 'option') {
                 if (!group.isConnected) this.client.append(group);
                 group.append(frame);
@@ -268,8 +263,9 @@ class Page {
     // first, Shift+Tab on the first to the last.
     ringTab(event) {
         if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-        const first = document.getElementById(CONTROLS[0].name);
-        const last = document.getElementById(CONTROLS.findLast((c) => c.kind !== 'label').name);
+        const controls = this.form.controls;
+        const first = document.getElementById(controls[0].name);
+        const last = document.getElementById(controls.findLast((c) => c.kind !== 'label').name);
         const [from, to] = event.shiftKey ? [first, last] : [last, first];
         if (event.target !== from) return;
         event.preventDefault();
@@ -287,8 +283,8 @@ class Page {
         if (event.target !== this.client && event.target !== this.picture) return;
         const box = this.client.getBoundingClientRect();
         const scale = box.width / this.client.offsetWidth;
-        const x = ((event.clientX - box.left) / scale) * TWIPS_PER_PIXEL;
-        const y = ((event.clientY - box.top) / scale) * TWIPS_PER_PIXEL;
+        const x = ((event.clientX - box.left) / scale) * this.twipsPerPixel;
+        const y = ((event.clientY - box.top) / scale) * this.twipsPerPixel;
         const caption = this.core.pointerCaption(x, y);
         if (caption !== null) this.setCaption(caption);
     }
@@ -311,14 +307,10 @@ class Page {
     }
 
     failureMessage(operation, failure) {
-        const cause = this.texts.get(`Failure|${failure.kind}`);
-        const withBox = this.texts.get('Failure|message with box');
-        const placeholder = failure.box && this.texts.get(`Panel|${failure.box} placeholder`);
-        if (cause && withBox && placeholder)
-            return Texts.fill(withBox, operation, placeholder, cause);
-        const plain = this.texts.get('Failure|message');
-        if (cause && plain) return Texts.fill(plain, operation, cause);
-        return `${operation} could not be done: ${failure.text}. The triangle was not changed.`;
+        const text = (key) => this.texts.get(key) ?? '';
+        const placeholder = failure.box ? text(`Panel|${failure.box} placeholder`) : '';
+        return this.core.failureMessage([text('Failure|message'), text('Failure|message with box')],
+            operation, placeholder, text(`Failure|${failure.kind}`));
     }
 
     showFailure(operation, failure) {
@@ -355,11 +347,12 @@ class Page {
         context.setTransform(ratio, 0, 0, ratio, 0, 0);
         context.clearRect(0, 0, width, height);
         context.lineCap = 'square';
-        const drawing = this.core.drawing(width * TWIPS_PER_PIXEL, height * TWIPS_PER_PIXEL);
+        const twipsPerPixel = this.twipsPerPixel;
+        const drawing = this.core.drawing(width * twipsPerPixel, height * twipsPerPixel);
         for (let at = 0; at < drawing.length; at += 9) {
             if (!drawing[at]) continue;
             const pen = drawing[at + 8];
-            const [x1, y1, x2, y2] = [1, 2, 3, 4].map((i) => drawing[at + i] / TWIPS_PER_PIXEL);
+            const [x1, y1, x2, y2] = [1, 2, 3, 4].map((i) => drawing[at + i] / twipsPerPixel);
             const style = colour([drawing[at + 5], drawing[at + 6], drawing[at + 7]]);
             if (x1 === x2 && y1 === y2) {
                 context.fillStyle = style;
@@ -388,7 +381,7 @@ class Page {
     fit() {
         const fit = document.getElementById('fit');
         const room = window.innerWidth;
-        const needed = DESIGN_WIDTH + 2 + 16;
+        const needed = this.form.client[0] / this.twipsPerPixel + 2 + 16;
         fit.style.transform = room < needed ? `scale(${room / needed})` : '';
     }
 }

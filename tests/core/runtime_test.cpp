@@ -1,6 +1,7 @@
 #include "case_name.h"
 #include "runtime/arithmetic.h"
 #include "runtime/failure.h"
+#include "runtime/failure_message.h"
 #include "runtime/number_text.h"
 #include "runtime/val.h"
 
@@ -248,4 +249,24 @@ TEST(ValReads, AgreesWithTheStandardReader)
             continue; // overflow and underflow: tables above
         ASSERT_EQ(Val(text), expected) << text;
     }
+}
+
+// The sentence both front ends show: the box's sentence when it has a placeholder, the
+// placeholders filled once, in the order the translation puts them.
+TEST(FailureMessage, FillsThePatternTheFailureCallsFor)
+{
+    const FailurePatterns english { "%1 could not be done: %2. The triangle was not changed.",
+        "%1 could not be done with the number in box “%2”: %3. The triangle was not changed." };
+    EXPECT_EQ(failureMessage(english, "Skala", "y", "a number is too large"),
+        "Skala could not be done with the number in box “y”: a number is too large. The "
+        "triangle was not changed.");
+    EXPECT_EQ(failureMessage(english, "Refleksi", "", "a number is too large"),
+        "Refleksi could not be done: a number is too large. The triangle was not changed.");
+    const FailurePatterns indonesian { "%1 tidak dapat dilakukan: %2. Segitiga tidak diubah.",
+        "%1 tidak dapat dilakukan dengan bilangan di kotak “%2”: %3. Segitiga tidak diubah." };
+    EXPECT_EQ(failureMessage(indonesian, "Skala", "y", "ada bilangan yang terlalu besar"),
+        "Skala tidak dapat dilakukan dengan bilangan di kotak “y”: ada bilangan yang terlalu "
+        "besar. Segitiga tidak diubah.");
+    // Another order, a value holding a marker, a marker with no value, a lone % at the end.
+    EXPECT_EQ(failureMessage({ "", "%3 / %2 / %1 %4 100%" }, "%2", "b", "c"), "c / b / %2 %4 100%");
 }

@@ -4,12 +4,27 @@
 // for a number too large), as that test does.
 //   node tests/web/bad_input_test.mjs DESKTOP_REPLAY
 import { firstDifference, runDesktop, runWeb } from './drivers.mjs';
+import { openPage } from './page.mjs';
 
-const BOXES = [
-    ['trx', 'cmd_translasi', '0'], ['try', 'cmd_translasi', '0'], ['sx', 'cmd_skala', '1'],
-    ['sy', 'cmd_skala', '1'], ['txt_sudut', 'cmd_rotasi', '0'], ['txt_shx', 'cmd_shear', '0'],
-    ['txt_shy', 'cmd_shear', '0'],
-];
+// Each text box of the page with its row's command button, the one at the same height, and
+// the number that leaves the triangle where it is: 1 for a scale factor, else 0.
+async function pageBoxes() {
+    const { page, close } = await openPage();
+    try {
+        const rows = await page.evaluate(() => {
+            const buttons = [...document.querySelectorAll('#client button')];
+            return [...document.querySelectorAll('#client input[type=text]')].map((box) => {
+                const button = buttons.find((candidate) => candidate.offsetTop === box.offsetTop);
+                return { box: box.id, button: button.id, caption: button.textContent };
+            });
+        });
+        return rows.map(({ box, button, caption }) => [box, button, caption === 'Skala' ? '1' : '0']);
+    } finally {
+        await close();
+    }
+}
+
+const BOXES = await pageBoxes();
 
 // Name, text, and a plain text that reads as the same number.
 const TEXTS = [

@@ -2,12 +2,16 @@
 // local server.
 import path from 'node:path';
 import { launchBrowser } from '../../tools/web/browser.mjs';
+import { PageSession } from '../../tools/web/page_session.mjs';
 import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
 import { ROOT } from './drivers.mjs';
 
 export const SITE = process.env.ROTASI_SITE || path.join(ROOT, 'build-web', 'site');
 
-export async function openPage({ site = SITE, language = 'en-US', viewport = {}, path: at = '' } = {}) {
+// `beforeLoad`, a function, runs in the page (with `beforeLoadArgument`) before any of the
+// page's own scripts.
+export async function openPage({ site = SITE, language = 'en-US', viewport = {}, path: at = '',
+    beforeLoad = null, beforeLoadArgument } = {}) {
     const server = await serveFolder(site);
     const browser = await launchBrowser({ language });
     const [page] = await browser.pages();
@@ -15,6 +19,7 @@ export async function openPage({ site = SITE, language = 'en-US', viewport = {},
     page.on('pageerror', (error) => errors.push(error));
     await page.bringToFront();
     await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1, ...viewport });
+    if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad, beforeLoadArgument);
     await page.goto(addressOf(server) + at);
     await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
         { timeout: 20000 }).catch((error) => {
@@ -28,4 +33,15 @@ export async function openPage({ site = SITE, language = 'en-US', viewport = {},
             server.close();
         },
     };
+}
+
+// The page's text boxes, command buttons and option buttons by name, in tab order, as
+// web-replay reads them from the page.
+export async function pageControls() {
+    const { page, close } = await openPage();
+    try {
+        return await PageSession.controlsOf(page);
+    } finally {
+        await close();
+    }
 }

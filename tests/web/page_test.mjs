@@ -4,7 +4,7 @@
 //   node --test tests/web/page_test.mjs
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm, writeFile, mkdir } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile, mkdir } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -55,6 +55,46 @@ test('opens as the window does: start-up caption, focus shown on Translasi', asy
         assert.equal(start.focus, 'cmd_translasi');
         assert.ok(await page.$eval('#cmd_translasi', (b) => b.matches(':focus-visible')));
         assert.equal(start.vertices, '(840, 1320), (840, 240), (1920, 240)');
+        assert.deepEqual(errors, []);
+    } finally {
+        await close();
+    }
+});
+
+test('builds its controls from the core: a control moved in the core moves on the page', async () => {
+    // Moves the fifth control in tab order, cmd_skala, 1200 twips left and 2400 down, in the
+    // core's table, as the page first asks the core for it. The optimised build gives the
+    // core's exports short names; the loader in the page says which.
+    const loader = await readFile(path.join(SITE, 'index.html'), 'utf8');
+    const exportName = (name) => loader.match(
+        new RegExp(`\\["_${name}"\\]=Module\\["asm"\\]\\["(\\w+)"\\]`))?.[1] ?? name;
+    const { page, errors, close } = await openPage({
+        beforeLoad: ({ form, shift }) => {
+            const instantiate = WebAssembly.instantiate;
+            WebAssembly.instantiate = async (...args) => {
+                const { instance, module } = await instantiate.apply(WebAssembly, args);
+                const exports = { ...instance.exports };
+                let shifted = false;
+                exports[form] = (...values) => {
+                    if (!shifted) instance.exports[shift](4, -1200, 2400);
+                    shifted = true;
+                    return instance.exports[form](...values);
+                };
+                return { module, instance: { exports } };
+            };
+        },
+        beforeLoadArgument: { form: exportName('rotasi_form'), shift: exportName('rotasi_shift_control') },
+    });
+    try {
+        const place = (id) => page.$eval(`#${id}`,
+            (element) => [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight]);
+        assert.deepEqual(await place('cmd_skala'), [8640 / 15, 3240 / 15, 975 / 15, 375 / 15]);
+        assert.deepEqual(await place('sx'), [8280 / 15, 840 / 15, 615 / 15, 375 / 15]);
+        await typeInto(page, 'sx', '2');
+        await typeInto(page, 'sy', '1');
+        const { x, y } = await centre(page, 'cmd_skala');
+        await page.mouse.click(x, y);
+        assert.equal((await state(page)).vertices, '(1680, 1320), (1680, 240), (3840, 240)');
         assert.deepEqual(errors, []);
     } finally {
         await close();

@@ -5,6 +5,7 @@ import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { ROOT, compareDrivers, inParallel, runDesktop } from './drivers.mjs';
+import { pageControls } from './page.mjs';
 import { randomSessions } from './random_sessions.mjs';
 
 const [desktop, sessionsArg] = process.argv.slice(2);
@@ -19,7 +20,7 @@ const scenarioFolder = path.join(ROOT, 'tests', 'drivers', 'scenarios');
 const cases = [];
 for (const name of (await readdir(scenarioFolder)).filter((f) => f.endsWith('.txt')).sort())
     cases.push({ name: `scenario ${name}`, script: await readFile(path.join(scenarioFolder, name), 'utf8') });
-randomSessions(count, 20261213, { nonAscii, grabFolder: folder })
+randomSessions(count, 20261213, await pageControls(), { nonAscii, grabFolder: folder })
     .forEach((script, index) => cases.push({ name: `random session ${index}`, script }));
 
 let failed = 0;

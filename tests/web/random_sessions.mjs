@@ -1,8 +1,5 @@
 // Random replay sessions from a fixed seed: every command, clicks that fail among them.
 
-const TEXT_BOXES = ['trx', 'try', 'sx', 'sy', 'txt_sudut', 'txt_shx', 'txt_shy'];
-const COMMAND_BUTTONS = ['cmd_translasi', 'cmd_reset', 'cmd_skala', 'cmd_refleksi', 'cmd_rotasi',
-    'cmd_shear'];
 const TEXTS = ['', '0', '1', '2', '-1', '0.5', '-0.5', '1.5', '3', '10', '-3', '45', '90', '-30',
     '180', '0.1', '2e3', '1e38', '-1e38', '1e308', '1e999', '3.5e38', '.5', '5.', ' 7', '1,5',
     'abc', '0x10', '12 34', '-', '1e-999', '0.37', '7.25', '-2.5e2', '100', '1E2'];
@@ -22,9 +19,11 @@ function generator(seed) {
     return { next, below, pick: (list) => list[below(list.length)] };
 }
 
-// `count` sessions of 10 to 40 commands, each ending with a dump. `nonAscii` adds texts
-// beyond ASCII; `grabFolder` makes a few sessions grab the window there.
-export function randomSessions(count, seed, { nonAscii = false, grabFolder = null } = {}) {
+// `count` sessions of 10 to 40 commands, each ending with a dump, on the page's `controls`
+// (pageControls in drivers.mjs). `nonAscii` adds texts beyond ASCII; `grabFolder` makes a
+// few sessions grab the window there.
+export function randomSessions(count, seed, controls, { nonAscii = false, grabFolder = null } = {}) {
+    const { textBoxes, commandButtons, optionButtons } = controls;
     const random = generator(seed);
     const texts = nonAscii ? [...TEXTS, ...NON_ASCII] : TEXTS;
     const sessions = [];
@@ -38,12 +37,12 @@ export function randomSessions(count, seed, { nonAscii = false, grabFolder = nul
             if (roll < 0.3) {
                 const text = random.pick(texts);
                 lines.push(text === '' && random.next() < 0.5
-                    ? `type ${random.pick(TEXT_BOXES)}`
-                    : `type ${random.pick(TEXT_BOXES)} ${text}`);
+                    ? `type ${random.pick(textBoxes)}`
+                    : `type ${random.pick(textBoxes)} ${text}`);
             } else if (roll < 0.52) {
-                lines.push(`click ${random.pick(COMMAND_BUTTONS)}`);
+                lines.push(`click ${random.pick(commandButtons)}`);
             } else if (roll < 0.58) {
-                lines.push(`select ${random.pick(['Option1', 'Option2'])}`);
+                lines.push(`select ${random.pick(optionButtons)}`);
             } else if (roll < 0.7) {
                 lines.push(`key ${random.pick(['Tab', 'Tab', 'Space', 'Return'])}`);
             } else if (roll < 0.85) {

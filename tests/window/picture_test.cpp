@@ -208,7 +208,7 @@ void PictureTest::preloadedPictureIsHandedOverOnce()
     QCOMPARE(pendingPicture(background, kBackgroundRect.size() * 2).take().size(),
         kBackgroundRect.size() * 2);
     const QString button = QString::fromLatin1(kButtonPictureResource);
-    const QSize kept = PictureButton::keptPictureSize(kButtonRect.size());
+    const QSize kept = PictureButton::keptPictureSize(pictureButtonSize());
     QCOMPARE(pendingPicture(button, {}, kept).take().size(), kept);
     QCOMPARE(pendingPicture(button).take().size(), QSize(335, 800));
 }

@@ -1,4 +1,5 @@
 #include "driver/window_driver.h"
+#include "form/design.h"
 #include "runtime/failure.h"
 #include "ui/rotasi.h"
 #include "ui/twips.h"
@@ -103,6 +104,7 @@ private slots:
     void controlGeometry_data();
     void controlGeometry();
     void tabOrderFollowsDesign();
+    void controlsFollowTheDesignTable();
     void optionButtonsFormOneGroup();
     void framePaintsAxesAndTriangle();
     void framePaintsAxesAndTriangleAtDoubleScale();
@@ -242,6 +244,28 @@ void WindowTest::controlGeometry()
     const QWidget* widget = window_->findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+// A control moved in the core's table moves on the window, and still clicks its command.
+void WindowTest::controlsFollowTheDesignTable()
+{
+    std::vector<Control> controls(designControls().begin(), designControls().end());
+    const auto skala = std::find_if(controls.begin(), controls.end(),
+        [](const Control& control) { return control.name == std::string_view("cmd_skala"); });
+    QVERIFY(skala != controls.end());
+    skala->place.left -= 1200;
+    skala->place.top += 2400;
+    Rotasi moved(controls);
+    moved.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&moved));
+    auto* button = moved.findChild<QPushButton*>(QStringLiteral("cmd_skala"));
+    QCOMPARE(button->geometry(), twipsRect(8640, 3240, 975, 375));
+    QCOMPARE(moved.findChild<QWidget*>(QStringLiteral("sx"))->geometry(),
+        twipsRect(8280, 840, 615, 375));
+    moved.findChild<QLineEdit*>(QStringLiteral("sx"))->setText(QStringLiteral("2"));
+    moved.findChild<QLineEdit*>(QStringLiteral("sy"))->setText(QStringLiteral("1"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(moved.scene().line(4).x2, 3600.f + 2 * 1920.f);
 }
 
 void WindowTest::tabOrderFollowsDesign()

@@ -1,5 +1,6 @@
 #include "window_driver.h"
 
+#include "form/design.h"
 #include "pointer.h"
 #include "ui/rotasi.h"
 
@@ -14,10 +15,14 @@ namespace rotasi {
 
 namespace {
 
-const QStringList kTextBoxes { "trx", "try", "sx", "sy", "txt_sudut", "txt_shx", "txt_shy" };
-const QStringList kCommandButtons { "cmd_translasi", "cmd_reset", "cmd_skala", "cmd_refleksi",
-    "cmd_rotasi", "cmd_shear" };
-const QStringList kOptionButtons { "Option1", "Option2" };
+// The designed control of this name, if there is one.
+const Control* designed(const QString& name)
+{
+    for (const Control& control : designControls()) {
+        if (name == QLatin1String(control.name)) return &control;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -28,15 +33,20 @@ WindowDriver::WindowDriver(Rotasi& window)
 
 bool WindowDriver::isTextBox(const QString& name)
 {
-    return kTextBoxes.contains(name);
+    const Control* control = designed(name);
+    return control && control->box;
 }
+
 bool WindowDriver::isCommandButton(const QString& name)
 {
-    return kCommandButtons.contains(name);
+    const Control* control = designed(name);
+    return control && control->command;
 }
+
 bool WindowDriver::isOptionButton(const QString& name)
 {
-    return kOptionButtons.contains(name);
+    const Control* control = designed(name);
+    return control && control->option;
 }
 
 QWidget* WindowDriver::control(const QString& name) const

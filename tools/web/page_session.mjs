@@ -2,11 +2,6 @@
 // the controls' places, the keyboard types and presses keys, and a failure's dialog is
 // read and then dismissed with the keyboard. See tools/README.md for the commands.
 
-const TWIPS_PER_PIXEL = 15;
-const TEXT_BOXES = ['trx', 'try', 'sx', 'sy', 'txt_sudut', 'txt_shx', 'txt_shy'];
-const COMMAND_BUTTONS = ['cmd_translasi', 'cmd_reset', 'cmd_skala', 'cmd_refleksi', 'cmd_rotasi',
-    'cmd_shear'];
-const OPTION_BUTTONS = ['Option1', 'Option2'];
 const KEYS = { Tab: 'Tab', Space: 'Space', Return: 'Enter' };
 // Longer texts arrive in one piece, as from the clipboard; typing them key by key would
 // take minutes and end in the same text.
@@ -31,11 +26,28 @@ export class PageSession {
             { timeout: 20000 }).catch((error) => {
             throw errors[0] ?? error;
         });
-        return new PageSession(page);
+        return new PageSession(page, await PageSession.controlsOf(page));
     }
 
-    constructor(page) {
+    // The page's controls by what they are, in tab order, as the page built them from the
+    // core's design table, and how many twips its pixels are.
+    static async controlsOf(page) {
+        return page.evaluate(() => {
+            const ids = (selector) => [...document.querySelectorAll(`#client ${selector}`)]
+                .map((element) => element.id);
+            const client = document.getElementById('client');
+            return {
+                textBoxes: ids('input[type=text]'),
+                commandButtons: ids('button'),
+                optionButtons: ids('input[type=radio]'),
+                twipsPerPixel: Number(client.dataset.twipsPerPixel),
+            };
+        });
+    }
+
+    constructor(page, controls) {
         this.page = page;
+        this.controls = controls;
         this.lastFailure = null;
     }
 
@@ -97,7 +109,7 @@ export class PageSession {
     }
 
     async type(name, text) {
-        if (!TEXT_BOXES.includes(name)) return `no text box named '${name}'`;
+        if (!this.controls.textBoxes.includes(name)) return `no text box named '${name}'`;
         await this.clickAt(name);
         const keyboard = this.page.keyboard;
         await keyboard.down('Control');
@@ -113,13 +125,13 @@ export class PageSession {
     }
 
     async select(name) {
-        if (!OPTION_BUTTONS.includes(name)) return `no option button named '${name}'`;
+        if (!this.controls.optionButtons.includes(name)) return `no option button named '${name}'`;
         await this.clickAt(name);
         return null;
     }
 
     async click(name) {
-        if (!COMMAND_BUTTONS.includes(name)) return `no command button named '${name}'`;
+        if (!this.controls.commandButtons.includes(name)) return `no command button named '${name}'`;
         await this.clickAt(name);
         return null;
     }
@@ -143,18 +155,19 @@ export class PageSession {
         const x = wholeNumber(xText);
         const y = wholeNumber(yText);
         if (x === null || y === null) return 'move needs two whole numbers of twips';
-        if (x % TWIPS_PER_PIXEL !== 0 || y % TWIPS_PER_PIXEL !== 0)
-            return `move needs whole pixels: multiples of ${TWIPS_PER_PIXEL} twips`;
+        const twipsPerPixel = this.controls.twipsPerPixel;
+        if (x % twipsPerPixel !== 0 || y % twipsPerPixel !== 0)
+            return `move needs whole pixels: multiples of ${twipsPerPixel} twips`;
         const box = await this.clientBox();
-        await this.page.mouse.move(box.left + (x / TWIPS_PER_PIXEL) * box.scale,
-            box.top + (y / TWIPS_PER_PIXEL) * box.scale);
+        await this.page.mouse.move(box.left + (x / twipsPerPixel) * box.scale,
+            box.top + (y / twipsPerPixel) * box.scale);
         return null;
     }
 
     async resize(widthText, heightText) {
         const width = wholeNumber(widthText);
         const height = wholeNumber(heightText);
-        const pixels = (twips) => Math.trunc(twips / TWIPS_PER_PIXEL);
+        const pixels = (twips) => Math.trunc(twips / this.controls.twipsPerPixel);
         if (width === null || height === null || pixels(width) < 1 || pixels(height) < 1)
             return 'resize needs two positive whole numbers of twips';
         // Room for the whole window, so that nothing is scaled to fit.

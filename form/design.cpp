@@ -1,0 +1,86 @@
+#include "design.h"
+
+namespace rotasi {
+
+namespace {
+
+constexpr Rgb kGrey { 224, 224, 224 };
+
+constexpr Control control(
+    const char* name, ControlKind kind, const char* caption, Place place, std::optional<Rgb> back)
+{
+    Control made;
+    made.name = name;
+    made.kind = kind;
+    made.caption = caption;
+    made.place = place;
+    made.back = back;
+    return made;
+}
+
+constexpr Control button(const char* name, const char* caption, Place place, Command command,
+    std::optional<Rgb> back = {})
+{
+    Control made = control(name, ControlKind::Button, caption, place, back);
+    made.command = command;
+    return made;
+}
+
+constexpr Control textBox(const char* name, Place place, Rgb back, Box box)
+{
+    Control made = control(name, ControlKind::Text, "", place, back);
+    made.box = box;
+    return made;
+}
+
+constexpr Control optionButton(const char* name, const char* caption, Place place, Option option)
+{
+    Control made = control(name, ControlKind::Option, caption, place, kGrey);
+    made.option = option;
+    return made;
+}
+
+constexpr Control pictureButton(Control made)
+{
+    made.kind = ControlKind::PictureButton;
+    return made;
+}
+
+// An opaque black box with blue text; its credit line is translated with the panel's texts.
+constexpr Control creditLabel(const char* name, Place place)
+{
+    Control made = control(name, ControlKind::Label, "", place, Rgb { 0, 0, 0 });
+    made.fore = Rgb { 0, 0, 255 };
+    return made;
+}
+
+constexpr Control kControls[] = {
+    pictureButton(button("cmd_translasi", "Translasi", { 9840, 240, 975, 375 }, Command::Translasi,
+        Rgb { 128, 255, 255 })),
+    textBox("trx", { 8280, 240, 615, 375 }, Rgb { 192, 192, 192 }, Box::trx),
+    textBox("try", { 9120, 240, 615, 375 }, kGrey, Box::try_),
+    button("cmd_reset", "resset", { 9720, 3600, 1095, 375 }, Command::Reset),
+    // The red is stored with the design, but a standard push button is drawn in the
+    // default button colours, so it does not show.
+    button("cmd_skala", "Skala", { 9840, 840, 975, 375 }, Command::Skala, Rgb { 255, 0, 0 }),
+    textBox("sx", { 8280, 840, 615, 375 }, kGrey, Box::sx),
+    textBox("sy", { 9120, 840, 615, 375 }, kGrey, Box::sy),
+    button("cmd_refleksi", "Refleksi", { 9840, 1320, 975, 375 }, Command::Refleksi),
+    optionButton("Option1", "X", { 8280, 1320, 495, 375 }, Option::Option1),
+    optionButton("Option2", "Y", { 9120, 1320, 495, 375 }, Option::Option2),
+    button("cmd_rotasi", "Rotasi", { 9840, 1800, 975, 375 }, Command::Rotasi),
+    textBox("txt_sudut", { 9120, 1800, 615, 375 }, kGrey, Box::txt_sudut),
+    button("cmd_shear", "shear", { 9840, 2400, 975, 375 }, Command::Shear),
+    textBox("txt_shx", { 8280, 2400, 615, 375 }, kGrey, Box::txt_shx),
+    textBox("txt_shy", { 9120, 2400, 615, 375 }, kGrey, Box::txt_shy),
+    creditLabel("Label1", { 9480, 5880, 1455, 255 }),
+};
+
+} // namespace
+
+std::span<const Control> designControls()
+{
+    return kControls;
+}
+
+} // namespace rotasi

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "control.h"
+
+#include <span>
+
+namespace rotasi {
+
+// Design positions are in twips; at 96 dots per inch a logical pixel is 15 twips.
+inline constexpr int kTwipsPerPixel = 15;
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// The window's client area, in twips.
+inline constexpr Size kClientSize { 11025, 6420 };
+// Image1, the background picture stretched to the control (785 x 533 pixels): it reaches
+// past the client area, so its right and bottom parts show only in an enlarged window.
+inline constexpr Size kBackgroundSize { 11775, 7995 };
+// The stored pictures' own sizes, in pixels: the background, and cmd_translasi's picture,
+// which the button shows unscaled and clipped.
+inline constexpr Size kBackgroundPicturePixels { 1600, 1200 };
+inline constexpr Size kButtonPicturePixels { 335, 800 };
+
+// The window's controls as designed, in tab order; the credit label, which takes no focus,
+// last. The page and the window both build their controls from it.
+std::span<const Control> designControls();
+
+} // namespace rotasi

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "control.h"
+
+#include <span>
+#include <string>
+
+namespace rotasi {
+
+// The window's design as JSON, for the page: {"twipsPerPixel", "client": [width, height],
+// "background": [width, height], "controls": [...]}, sizes in twips. Each control is
+// {"name", "kind" ("picture-button", "button", "text", "option" or "label"), "caption" if
+// it has one, "place": [left, top, width, height], "back" and "fore" as [red, green, blue]
+// where designed, and "command", "box" or "option", numbered as the core's enums}.
+std::string formJson(std::span<const Control> controls);
+
+} // namespace rotasi
