@@ -58,8 +58,8 @@ BACKGROUND_SHOWN = (785, 533)
 # The button picture (335 x 800) is shown unscaled, centred on the 65 x 25 button and cut
 # off by its two-pixel frame: only this part of it is ever seen (left, top, width, height).
 BUTTON_PICTURE_SEEN = (137, 390, 61, 21)
-# Lossy WebP at this quality keeps the graph paper's lines within a few grey levels of
-# the window's own decode at a fifth of the JPEG's bytes.
+# Lossy WebP at this quality keeps the graph paper within a few grey levels of the
+# window's own decode (tests/web_picture_test.cpp) at a twentieth of the JPEG's bytes.
 WEBP_QUALITY = "80"
 
 THEME_COLOUR = "#3b5b8f"   # the title bar
@@ -95,11 +95,20 @@ def pictures(root, scratch):
     """The pictures at the sizes shown: {logical name: bytes}."""
     made = {}
     background = root / "pictures" / "background.jpg"
+    stored = (1600, 1200)
     width, height = BACKGROUND_SHOWN
     for ratio in (1, 2):
-        name = f"background-{width * ratio}.webp"
-        run("cwebp", "-quiet", "-q", WEBP_QUALITY, "-m", "6", "-resize", str(width * ratio),
-            str(height * ratio), str(background), "-o", str(scratch / name))
+        shown = (width * ratio, height * ratio)
+        # As the window reads it: the JPEG decoded at the largest of 1/1, 1/2, 1/4, 1/8 of
+        # its size that still covers the shown size, then shrunk smoothly to it.
+        shrink = min(stored[0] // shown[0], stored[1] // shown[1])
+        denominator = max(d for d in (1, 2, 4, 8) if d <= max(shrink, 1))
+        decoded = scratch / f"background-{denominator}.ppm"
+        run("djpeg", "-dct", "int", "-scale", f"1/{denominator}", "-outfile", str(decoded),
+            str(background))
+        name = f"background-{shown[0]}.webp"
+        run("cwebp", "-quiet", "-q", WEBP_QUALITY, "-m", "6", "-resize", str(shown[0]),
+            str(shown[1]), str(decoded), "-o", str(scratch / name))
         made[name] = (scratch / name).read_bytes()
     # The seen part holds one stored pixel per CSS pixel: at two device pixels to one the
     # page shows it pixel-doubled (image-rendering: pixelated), as the window draws it.
