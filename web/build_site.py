@@ -272,19 +272,21 @@ def main():
         page = page.replace(placeholder, text)
     (site / "index.html").write_text(page, encoding="utf-8")
 
-    # The service worker keeps exactly these files, under a name made from their contents,
-    # so a new build replaces the old one whole.
-    files = ["index.html"] + sorted(names.values())
-    # A picture for another pixel ratio is kept once the page has used it; until then its
-    # request is answered with the one every screen gets.
-    stand_ins = {names["background-1570.webp"]: names["background-785.webp"]}
+    # The service worker keeps these files, under a name made from the whole build's
+    # contents, so a new build replaces the old one whole. The icons are left to the
+    # browser, which fetches and keeps them itself when the page is installed as an app.
+    every = ["index.html"] + sorted(names.values())
     build = hashlib.sha256()
-    for file in files:
+    for file in every:
         build.update(file.encode("utf-8") + b"\0" + (site / file).read_bytes())
+    files = [file for file in every if not file.startswith("icon-")]
+    # One picture at the sizes for each pixel ratio, smallest first: the one the browser
+    # already holds is kept, the smallest where it holds none.
+    alternatives = [[names["background-785.webp"], names["background-1570.webp"]]]
     worker = (web / "service-worker.js").read_text(encoding="utf-8")
     worker = (worker.replace("'@BUILD@'", json.dumps(build.hexdigest()[:16]))
               .replace("'@FILES@'", json.dumps(files))
-              .replace("'@STAND_INS@'", json.dumps(stand_ins))
+              .replace("'@ALTERNATIVES@'", json.dumps(alternatives))
               .replace("'@CORE@'", json.dumps(names["rotasi-core.wasm"])))
     (site / "service-worker.js").write_text(worker, encoding="utf-8")
 

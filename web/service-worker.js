@@ -4,16 +4,26 @@
 // answered from the cache first; anything not in the list goes to the network as usual.
 const BUILD = '@BUILD@';
 const FILES = '@FILES@';
-// Pictures for another pixel ratio: {picture: the one to show in its place}. One is kept
-// when the browser already holds it, or once the page asks for it; a first visit at pixel
-// ratio 1 does not fetch the bigger one only to keep it.
-const STAND_INS = '@STAND_INS@';
+// One picture at the sizes for each pixel ratio, smallest first. The size the browser
+// already holds (the one the page showed) is kept, else the smallest; a size not kept is
+// kept once the page asks for it, and stood in for by a kept one without a network.
+const ALTERNATIVES = '@ALTERNATIVES@';
 // The core this build's index.html asks for: the two are kept only together.
 const CORE = '@CORE@';
 const CACHE = `rotasi-${BUILD}`;
+// The page is kept under the scope's own address, which the browser most often asked for.
 const SCOPE = new URL('./', self.registration.scope).href;
-const PAGE = new URL('index.html', SCOPE).href;
-const address = (file) => new URL(file, SCOPE).href;
+const address = (file) => (file === 'index.html' ? SCOPE : new URL(file, SCOPE).href);
+const alternativesOf = (file) => ALTERNATIVES.find((sizes) => sizes.includes(file));
+
+async function keepFromBrowser(cache, file) {
+    try {
+        await cache.add(new Request(address(file), { cache: 'only-if-cached', mode: 'same-origin' }));
+        return true;
+    } catch {
+        return false;
+    }
+}
 
 self.addEventListener('install', (event) => {
     event.waitUntil((async () => {
@@ -21,18 +31,19 @@ self.addEventListener('install', (event) => {
         try {
             // A file named by its contents may come from the HTTP cache; the page is asked
             // for again, so it is the one this worker's list was written with.
-            const needed = FILES.filter((file) => !(file in STAND_INS));
-            await cache.addAll(needed.map((file) => new Request(address(file),
-                { cache: file === 'index.html' ? 'no-cache' : 'default' })));
-            const page = await (await cache.match(PAGE)).text();
+            await cache.addAll(FILES.filter((file) => !alternativesOf(file)).map((file) =>
+                new Request(address(file), { cache: file === 'index.html' ? 'no-cache' : 'default' })));
+            for (const sizes of ALTERNATIVES) {
+                const kept = await Promise.all(sizes.map((file) => keepFromBrowser(cache, file)));
+                if (!kept.includes(true)) await cache.add(address(sizes[0]));
+            }
+            const page = await (await cache.match(SCOPE)).text();
             if (!page.includes(CORE)) throw new Error('index.html is from another build');
         } catch (error) {
             // Half a build is no build: the worker before this one stays in charge.
             await caches.delete(CACHE);
             throw error;
         }
-        await Promise.all(Object.keys(STAND_INS).map((file) => cache.add(new Request(address(file),
-            { cache: 'only-if-cached', mode: 'same-origin' })).catch(() => {})));
     })());
 });
 
@@ -45,18 +56,20 @@ self.addEventListener('activate', (event) => {
     })());
 });
 
-async function answer(request, url) {
+async function answer(request, file) {
     const cache = await caches.open(CACHE);
-    const cached = await cache.match(url, { ignoreVary: true });
+    const cached = await cache.match(address(file), { ignoreVary: true });
     if (cached) return cached;
-    const file = FILES.find((name) => address(name) === url);
+    const sizes = alternativesOf(file);
     try {
         const response = await fetch(request);
-        if (response.ok && file in STAND_INS) await cache.put(url, response.clone());
+        if (response.ok && sizes) await cache.put(address(file), response.clone());
         return response;
     } catch (error) {
-        const standIn = file in STAND_INS && await cache.match(address(STAND_INS[file]));
-        if (standIn) return standIn;
+        for (const other of sizes ?? []) {
+            const standIn = await cache.match(address(other), { ignoreVary: true });
+            if (standIn) return standIn;
+        }
         throw error;
     }
 }
@@ -66,8 +79,9 @@ self.addEventListener('fetch', (event) => {
     if (request.method !== 'GET') return;
     const url = new URL(request.url);
     url.hash = '';
-    url.search = request.mode === 'navigate' ? '' : url.search;
-    const opensPage = request.mode === 'navigate' && (url.href === SCOPE || url.href === PAGE);
-    if (!opensPage && !FILES.some((file) => address(file) === url.href)) return;
-    event.respondWith(answer(request, opensPage ? PAGE : url.href));
+    if (request.mode === 'navigate') url.search = '';
+    const file = request.mode === 'navigate'
+        ? [SCOPE, new URL('index.html', SCOPE).href].includes(url.href) && 'index.html'
+        : FILES.find((name) => address(name) === url.href);
+    if (file) event.respondWith(answer(request, file));
 });
