@@ -3,12 +3,15 @@
 // installable app, and a content security policy no part of a session runs into.
 //   node --test tests/web/site_test.mjs
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { readdir, readFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { launchBrowser } from '../../tools/web/browser.mjs';
 import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
+import { ROOT } from './drivers.mjs';
 import { SITE } from './page.mjs';
 
 const KiB = 1024;
@@ -23,8 +26,8 @@ after(async () => {
 });
 
 // A server that counts every byte it sends, headers included.
-async function countingServer(site = SITE) {
-    const server = await serveFolder(site);
+async function countingServer(site = SITE, port = 0) {
+    const server = await serveFolder(site, port);
     const sockets = new Set();
     const requests = [];
     server.on('connection', (socket) => sockets.add(socket));
@@ -32,6 +35,7 @@ async function countingServer(site = SITE) {
         `${request.url} ${response.statusCode} ${response.getHeader('content-encoding') ?? ''}`)));
     return {
         address: addressOf(server),
+        port: server.address().port,
         requests,
         sent: () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0),
         stop() {
@@ -152,6 +156,62 @@ test('after one visit the page opens and works with the server gone', async (t) 
             server.stop();
             await context.close();
         }
+    }
+});
+
+test('a new build replaces the kept one whole on the next visit', async () => {
+    // Another build of the same page: only its texts differ (none at all), so its index.html
+    // and its worker do, while the core and the pictures keep their names.
+    const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-next-build-'));
+    await mkdir(path.join(folder, 'translations'));
+    const next = path.join(folder, 'site');
+    execFileSync('python3', [path.join(ROOT, 'web', 'build_site.py'), ROOT,
+        path.join(ROOT, 'build-web', 'wasm'), next, path.join(folder, 'translations')]);
+    let server = await countingServer();
+    const { context } = await freshTab();
+    const visit = async () => {
+        const page = await context.newPage();
+        await page.goto(server.address);
+        await whenReady(page);
+        return page;
+    };
+    const seen = (page) => page.evaluate(async () => ({
+        texts: document.getElementById('catalogue').textContent !== '{}',
+        caches: await caches.keys(),
+    }));
+    try {
+        const first = await visit();
+        await first.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        const kept = await seen(first);
+        assert.equal(kept.texts, true);
+        assert.equal(kept.caches.length, 1);
+        await first.close();
+
+        server.stop();
+        server = await countingServer(next, server.port);
+        // While a page of the kept build is open, that build stays whole: the new one
+        // is fetched and waits.
+        const second = await visit();
+        assert.deepEqual(await seen(second), kept);
+        await second.waitForFunction(async () =>
+            (await navigator.serviceWorker.getRegistration()).waiting !== null, { timeout: 20000 });
+        await second.close();
+
+        const third = await visit();
+        const now = await seen(third);
+        assert.equal(now.texts, false, 'the new build\'s page');
+        assert.equal(now.caches.length, 1);
+        assert.notEqual(now.caches[0], kept.caches[0]);
+        // The new page and its core work offline together.
+        await third.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        server.stop();
+        await third.reload();
+        await whenReady(third);
+        assert.equal((await seen(third)).texts, false);
+    } finally {
+        server.stop();
+        await context.close();
+        await rm(folder, { recursive: true, force: true });
     }
 });
 
