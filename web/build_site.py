@@ -20,8 +20,8 @@ Text and WebAssembly files get precompressed .br and .gz copies beside them.
 import base64
 import gzip
 import hashlib
+import html
 import json
-import os
 import pathlib
 import re
 import shutil
@@ -66,7 +66,6 @@ THEME_COLOUR = "#3b5b8f"   # the title bar
 BACKGROUND_COLOUR = "#5a6270"   # around the window
 
 COMPRESSED = (".html", ".js", ".mjs", ".css", ".wasm", ".webmanifest", ".json", ".svg")
-HASHED = re.compile(r"\.[0-9a-f]{10}\.[a-z0-9]+$")
 
 
 def run(*command):
@@ -260,7 +259,8 @@ def main():
     replacements = {
         "<!--content-security-policy-->":
             f'<meta http-equiv="Content-Security-Policy" content="{policy}">',
-        "<!--description-->": f'<meta name="description" content="{entry.get("Comment[id]", "")}">',
+        "<!--description-->":
+            f'<meta name="description" content="{html.escape(entry.get("Comment[id]", ""))}">',
         '<link rel="stylesheet" href="rotasi.css">': f"<style>{style}</style>",
         '<script type="module" src="rotasi.js"></script>':
             f'<script type="module" blocking="render">{script}</script>',
@@ -270,6 +270,10 @@ def main():
         if placeholder not in page:
             sys.exit(f"build_site.py: web/index.html lacks {placeholder}")
         page = page.replace(placeholder, text)
+    # Every file but the icons (the manifest's) is asked for by its new name.
+    for logical, hashed in names.items():
+        if not logical.startswith("icon-") and hashed not in page:
+            sys.exit(f"build_site.py: nothing in the page asks for {logical} by that name")
     (site / "index.html").write_text(page, encoding="utf-8")
 
     # The service worker keeps these files, under a name made from the whole build's
