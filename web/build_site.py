@@ -246,13 +246,17 @@ def main():
         return re.sub(r"</(script|style)", r"<\\/\1", text, flags=re.IGNORECASE)
 
     script = inline(script)
-    # Scripts and styles run only when the policy names them: the page's own module and
-    # stylesheet by their hashes, files from its own origin, and the core's compilation.
+    # The policy names exactly what the page loads: its own module and stylesheet by their
+    # hashes, the core compiled from its bytes, and the pictures, core, manifest and service
+    # worker from its own origin. Nothing else, from anywhere, runs or loads.
     policy = "; ".join([
-        "default-src 'self'",
-        f"script-src 'self' {sha256_source(script)} 'wasm-unsafe-eval'",
-        f"style-src 'self' {sha256_source(style)}",
-        "object-src 'none'",
+        "default-src 'none'",
+        f"script-src {sha256_source(script)} 'wasm-unsafe-eval'",
+        f"style-src {sha256_source(style)}",
+        "img-src 'self'",
+        "connect-src 'self'",
+        "manifest-src 'self'",
+        "worker-src 'self'",
         "base-uri 'none'",
     ])
     page = renamed((web / "index.html").read_text(encoding="utf-8"), names)

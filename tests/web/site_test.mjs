@@ -244,7 +244,7 @@ test('a whole session runs into no content security policy, which does block a s
         await whenReady(page);
         const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]',
             (meta) => meta.content);
-        assert.match(policy, /script-src 'self' 'sha256-[A-Za-z0-9+/]+=*' 'wasm-unsafe-eval'/);
+        assert.match(policy, /default-src 'none'; script-src 'sha256-[A-Za-z0-9+/]+=*' 'wasm-unsafe-eval'/);
 
         // Every button, both options, the pointer read-out, and a failure and its dialog.
         await typeInto(page, 'trx', '1');
