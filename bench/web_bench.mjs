@@ -1,12 +1,11 @@
-// Measures the browser page (a benchmark, not a test): the page's weight gzipped, the
+// Measures the browser page (a benchmark, not a test): the page's weight as sent, the
 // time from navigation to the first frame showing the triangle against a static page
 // that shows only the same background, and a click's cost to the repainted frame.
 //   node bench/web_bench.mjs [RUNS]     (after ./run-web --build-only and npm ci)
-import { mkdtemp, readFile, rm, copyFile, writeFile } from 'node:fs/promises';
+import { copyFile, mkdtemp, readdir, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
 import { launchBrowser } from '../tools/web/browser.mjs';
 import { addressOf, serveFolder } from '../tools/web/static_server.mjs';
 
@@ -15,24 +14,27 @@ const site = process.env.ROTASI_SITE || path.join(root, 'build-web', 'site');
 const runs = Number(process.argv[2] ?? 21);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Weight: what the browser must fetch of the page's own code (the stylesheet and the
-// module are inside index.html).
-let total = 0;
-console.log('file                    bytes   gzipped');
-for (const file of ['index.html', 'rotasi-core.wasm']) {
-    const data = await readFile(path.join(site, file));
-    const gzipped = gzipSync(data, { level: 9 }).length;
-    total += gzipped;
-    console.log(`${file.padEnd(20)} ${String(data.length).padStart(8)} ${String(gzipped).padStart(9)}`);
+// Weight: each file of the site as stored and as sent precompressed (the stylesheet and
+// the module are inside index.html). A first visit at pixel ratio 1 fetches all but the
+// bigger background (tests/web/site_test.mjs counts it, the service worker's fetches too).
+const files = (await readdir(site)).filter((file) => !/\.(br|gz)$/.test(file)).sort();
+const sizeOf = (file) => stat(path.join(site, file)).then((info) => info.size, () => null);
+console.log('file                                   bytes      .br      .gz');
+for (const file of files) {
+    const [bytes, br, gz] = await Promise.all([file, `${file}.br`, `${file}.gz`].map(sizeOf));
+    console.log(`${file.padEnd(34)} ${[bytes, br, gz].map((n) => String(n ?? '-').padStart(8)).join(' ')}`);
 }
-console.log(`page code gzipped: ${(total / 1024).toFixed(1)} KiB\n`);
+const sent = await Promise.all(files.filter((file) => !file.startsWith('background-1570'))
+    .map(async (file) => (await sizeOf(`${file}.br`)) ?? sizeOf(file)));
+console.log(`a first visit's files, as sent: ${(sent.reduce((a, b) => a + b, 0) / 1024).toFixed(1)} KiB\n`);
 
 // The static page: the same background, stretched the same way, nothing else.
 const staticSite = await mkdtemp(path.join(tmpdir(), 'rotasi-static-'));
-await copyFile(path.join(site, 'background.jpg'), path.join(staticSite, 'background.jpg'));
+const background = files.find((file) => file.startsWith('background-785.'));
+await copyFile(path.join(site, background), path.join(staticSite, background));
 await writeFile(path.join(staticSite, 'index.html'), `<!doctype html><html><head><meta charset="utf-8">
 <link rel="icon" href="data:,"><title>static</title></head><body style="margin:0">
-<img id="Image1" src="background.jpg" width="785" height="533" alt=""></body></html>`);
+<img id="Image1" src="${background}" width="785" height="533" alt=""></body></html>`);
 
 // The first frame, after navigation, in which the background is shown and, on the page,
 // the triangle drawn: a frame callback after both are there, in page time.

@@ -409,3 +409,11 @@ const core = new Core(await createCore({ instantiateWasm }));
 const texts = new Texts(
     readCatalogue(), core.interfaceLanguage(navigator.languages ?? [navigator.language]));
 new Page(core, texts).start();
+
+// After one visit the page opens without a network: a service worker keeps this build.
+// Where there is none (an insecure origin, a private window) the page simply stays online.
+try {
+    navigator.serviceWorker?.register('service-worker.js').catch(() => {});
+} catch {
+    // Reading navigator.serviceWorker throws where storage is refused.
+}

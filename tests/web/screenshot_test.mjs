@@ -105,7 +105,9 @@ for (const ratio of [1, 2]) {
     await page.evaluate(() => { document.getElementById('drawing').style.visibility = 'hidden'; });
     const bare = await client.screenshot({ encoding: 'base64' });
     const desktopData = (await readFile(desktopGrab)).toString('base64');
-    const problems = await page.evaluate(compare,
+    // Compared in a blank tab: the page's own policy lets it load no data: pictures.
+    const scratch = await page.browser().newPage();
+    const problems = await scratch.evaluate(compare,
         [desktopData, drawn, bare].map((data) => `data:image/png;base64,${data}`), ratio);
     await close();
     if (problems.length) {

@@ -1,45 +1,31 @@
-// A plain static file server for the built page, on the loopback interface only.
-import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+// The built page served as a good static host serves it, on the loopback interface only:
+// the precompressed copies the build writes (.br, .gz) where the browser accepts them,
+// files named by their contents kept for a year, everything else revalidated each time.
 import { createServer } from 'node:http';
-import path from 'node:path';
+import sirv from 'sirv';
 
-const TYPES = {
-    '.html': 'text/html; charset=utf-8',
-    '.js': 'text/javascript; charset=utf-8',
-    '.css': 'text/css; charset=utf-8',
-    '.wasm': 'application/wasm',
-    '.jpg': 'image/jpeg',
-    '.png': 'image/png',
-    '.json': 'application/json',
-};
+// The build names a file by the first ten hex digits of its contents' SHA-256:
+// rotasi-core.0123456789.wasm. Such a file never changes under its name.
+const CONTENT_NAMED = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
+
+export function cacheControlFor(pathname) {
+    return CONTENT_NAMED.test(pathname) ? 'public, max-age=31536000, immutable' : 'no-cache';
+}
 
 // Serves `folder` at http://127.0.0.1:PORT/ (port 0: any free one). Resolves to the
-// server once it listens.
+// server once it listens. The folder's files are listed once, when it starts.
 export function serveFolder(folder, port = 0) {
-    const root = path.resolve(folder);
-    const server = createServer(async (request, response) => {
-        const { pathname } = new URL(request.url, 'http://localhost');
-        const relative = decodeURIComponent(pathname).replace(/^\/+/, '') || 'index.html';
-        const file = path.resolve(root, relative);
-        if (!file.startsWith(root + path.sep)) {
-            response.writeHead(403).end();
-            return;
-        }
-        try {
-            const info = await stat(file);
-            if (!info.isFile()) throw new Error('not a file');
-            response.writeHead(200, {
-                'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
-                'Content-Length': info.size,
-                'Cache-Control': 'no-cache',
-            });
-            if (request.method === 'HEAD') response.end();
-            else createReadStream(file).pipe(response);
-        } catch {
-            response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
-        }
+    const serve = sirv(folder, {
+        brotli: true,
+        gzip: true,
+        etag: true,
+        dotfiles: false,
+        setHeaders(response, pathname) {
+            response.setHeader('Cache-Control', cacheControlFor(pathname));
+            response.setHeader('X-Content-Type-Options', 'nosniff');
+        },
     });
+    const server = createServer((request, response) => serve(request, response));
     return new Promise((resolve, reject) => {
         server.once('error', reject);
         server.listen(port, '127.0.0.1', () => resolve(server));
