@@ -317,13 +317,17 @@ class Page {
 
     // Over the picture or the bare surface only: controls and the label keep their
     // pointer moves to themselves, and the drawing takes none.
-    // Stacked, only the drawing reads out: the panel below it is no window surface.
+    // The picture stands at the client area's corner, at its designed size times the
+    // scale the window is shown at. Shown smaller or larger, a point lies between the
+    // window's pixels and reads as the nearest one. Stacked, only the drawing reads out:
+    // the panel below it is no window surface.
     readOut(event) {
         if (event.target !== this.client && event.target !== this.picture) return;
         const box = this.picture.getBoundingClientRect();
         const scale = box.width / this.picture.getAttribute('width');
-        const x = ((event.clientX - box.left) / scale) * TWIPS_PER_PIXEL;
-        const y = ((event.clientY - box.top) / scale) * TWIPS_PER_PIXEL;
+        const pixel = (at) => (scale === 1 ? at : Math.round(at / scale));
+        const x = pixel(event.clientX - box.left) * TWIPS_PER_PIXEL;
+        const y = pixel(event.clientY - box.top) * TWIPS_PER_PIXEL;
         if (this.stacked() && (x >= DESIGN_WIDTH * TWIPS_PER_PIXEL || y >= DESIGN_HEIGHT * TWIPS_PER_PIXEL))
             return;
         const caption = this.core.pointerCaption(x, y);
