@@ -316,11 +316,10 @@ class Page {
     }
 
     // Over the picture or the bare surface only: controls and the label keep their
-    // pointer moves to themselves, and the drawing takes none.
-    // The picture stands at the client area's corner, at its designed size times the
-    // scale the window is shown at. Shown smaller or larger, a point lies between the
-    // window's pixels and reads as the nearest one. Stacked, only the drawing reads out:
-    // the panel below it is no window surface.
+    // pointer moves to themselves, and the drawing takes none. The picture stands at the
+    // client area's corner, at its designed size times the scale the window is shown at;
+    // shown smaller or larger, a point lies between the window's pixels and reads as the
+    // nearest one. Stacked, only the drawing reads out: the panel is no window surface.
     readOut(event) {
         if (event.target !== this.client && event.target !== this.picture) return;
         const box = this.picture.getBoundingClientRect();
