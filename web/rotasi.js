@@ -122,11 +122,40 @@ function colour([red, green, blue]) {
     return `rgb(${red}, ${green}, ${blue})`;
 }
 
+// The design place goes into custom properties: the stylesheet puts the control there,
+// or into the panel's rows below the drawing on a narrow upright screen.
 function placeControl(element, control, twipsPerPixel) {
-    const [left, top, width, height] = control.place.map((twips) => pixels(twips, twipsPerPixel));
-    Object.assign(element.style, { left, top, width, height });
+    const [left, top, width, height] = control.place;
+    for (const [name, twips] of Object.entries({ left, top, width, height }))
+        element.style.setProperty(`--${name}`, pixels(twips, twipsPerPixel));
     if (control.back) element.style.setProperty('--back', colour(control.back));
     if (control.fore) element.style.setProperty('--fore', colour(control.fore));
+}
+
+// The panel as rows and columns for the stacked layout: a row per designed top, top to
+// bottom, and columns as the controls stand over each other (a column takes every control
+// whose middle lies within it), left to right.
+function panelGrid(controls) {
+    const middle = ({ place: [left, , width] }) => left + width / 2;
+    const columns = [];
+    for (const control of [...controls].sort((a, b) => middle(a) - middle(b))) {
+        const [left, , width] = control.place;
+        const column = columns.find((span) => middle(control) >= span.left
+            && middle(control) <= span.right);
+        if (column) {
+            column.left = Math.min(column.left, left);
+            column.right = Math.max(column.right, left + width);
+            column.names.push(control.name);
+        } else {
+            columns.push({ left, right: left + width, names: [control.name] });
+        }
+    }
+    const tops = [...new Set(controls.map(({ place }) => place[1]))].sort((a, b) => a - b);
+    const cells = new Map(controls.map((control) => [control.name, {
+        row: tops.indexOf(control.place[1]) + 1,
+        column: columns.findIndex((span) => span.names.includes(control.name)) + 1,
+    }]));
+    return { cells, columns: columns.length };
 }
 
 function describe(element, control, texts) {
@@ -199,7 +228,7 @@ class Page {
 
     // The client area and the picture at their design sizes, for the stylesheet; the
     // client area says how many twips a pixel is, for the read-out and the drivers.
-    size() {
+    setDesignSizes() {
         this.client.dataset.twipsPerPixel = this.twipsPerPixel;
         const style = document.documentElement.style;
         const [width, height] = this.form.client;
@@ -208,19 +237,30 @@ class Page {
         style.setProperty('--client-height', pixels(height, this.twipsPerPixel));
         style.setProperty('--picture-width', pixels(pictureWidth, this.twipsPerPixel));
         style.setProperty('--picture-height', pixels(pictureHeight, this.twipsPerPixel));
+        // The same as plain numbers, for the stacked layout's proportions.
+        style.setProperty('--client-w', width / this.twipsPerPixel);
+        style.setProperty('--client-h', height / this.twipsPerPixel);
+        style.setProperty('--picture-w', pictureWidth / this.twipsPerPixel);
+        style.setProperty('--picture-h', pictureHeight / this.twipsPerPixel);
     }
 
     build() {
-        this.size();
+        this.setDesignSizes();
         const controls = this.form.controls;
         const group = document.createElement('fieldset');
         group.className = 'option-group';
         const refleksi = controls.find((control) => control.name === 'cmd_refleksi');
         group.setAttribute('aria-label', refleksi.caption);
+        const grid = panelGrid(controls);
+        this.client.style.setProperty('--columns', grid.columns);
         for (const control of controls) {
             const { element, frame } = makeControl(control, this.texts, this.twipsPerPixel);
+            const { row, column } = grid.cells.get(control.name);
+            frame.style.setProperty('--row', row);
+            frame.style.setProperty('--column', column);
             if (control.kind === 'option') {
                 if (!group.isConnected) this.client.append(group);
+                group.style.setProperty('--row', row);
                 group.append(frame);
                 this.options[control.option] = element;
             } else {
@@ -250,8 +290,8 @@ class Page {
         this.client.addEventListener('keydown', (event) => this.ringTab(event));
         // It reports the client area's size first right after the first layout, before
         // the first paint: the drawing comes with the first frame, no layout forced.
-        new ResizeObserver(([entry]) => this.draw(entry.contentRect.width,
-            entry.contentRect.height)).observe(this.client);
+        new ResizeObserver(([entry]) => this.draw(...this.drawnArea(entry.contentRect.width,
+            entry.contentRect.height))).observe(this.client);
         this.watchPixelRatio();
         window.addEventListener('resize', () => this.fit());
         this.fit();
@@ -278,13 +318,19 @@ class Page {
     }
 
     // Over the picture or the bare surface only: controls and the label keep their
-    // pointer moves to themselves, and the drawing takes none.
+    // pointer moves to themselves, and the drawing takes none. The picture stands at the
+    // client area's corner, at its designed size times the scale the window is shown at;
+    // shown smaller or larger, a point lies between the window's pixels and reads as the
+    // nearest one. Stacked, only the drawing reads out: the panel is no window surface.
     readOut(event) {
         if (event.target !== this.client && event.target !== this.picture) return;
-        const box = this.client.getBoundingClientRect();
-        const scale = box.width / this.client.offsetWidth;
-        const x = ((event.clientX - box.left) / scale) * this.twipsPerPixel;
-        const y = ((event.clientY - box.top) / scale) * this.twipsPerPixel;
+        const box = this.picture.getBoundingClientRect();
+        const scale = box.width / this.pictureWidth();
+        const pixel = (at) => (scale === 1 ? at : Math.round(at / scale));
+        const x = pixel(event.clientX - box.left) * this.twipsPerPixel;
+        const y = pixel(event.clientY - box.top) * this.twipsPerPixel;
+        const [width, height] = this.form.client;
+        if (this.stacked() && (x >= width || y >= height)) return;
         const caption = this.core.pointerCaption(x, y);
         if (caption !== null) this.setCaption(caption);
     }
@@ -302,7 +348,7 @@ class Page {
             this.showFailure(control.caption, failure);
             return;
         }
-        this.draw(this.client.clientWidth, this.client.clientHeight);
+        this.draw(...this.drawnArea(this.client.clientWidth, this.client.clientHeight));
         this.announce();
     }
 
@@ -330,19 +376,40 @@ class Page {
         this.canvas.dataset.endpoints = this.core.endpoints();
     }
 
+    // Whether the panel stands below the drawing (the stylesheet says so).
+    stacked() {
+        return getComputedStyle(this.client).getPropertyValue('--layout').trim() === 'stacked';
+    }
+
+    // The drawn part of the client area, in window pixels: all of it as designed (the area
+    // can be resized), the designed area where the panel stands below it.
+    drawnArea(width, height) {
+        const [clientWidth, clientHeight] = this.form.client;
+        return this.stacked()
+            ? [clientWidth / this.twipsPerPixel, clientHeight / this.twipsPerPixel]
+            : [width, height];
+    }
+
+    // The picture's designed width in window pixels.
+    pictureWidth() {
+        return this.form.background[0] / this.twipsPerPixel;
+    }
+
     // The segments as the core clips them to the client area, one pen width per pixel of
     // 15 twips; a pen of width w covers the w x w pixels from its point on, so every
-    // axis-parallel line lies on whole pixels at any pixel ratio.
+    // axis-parallel line lies on whole pixels at any pixel ratio. Stacked, the drawing is
+    // as much smaller or larger as the picture is shown, drawn at the screen's own pixels.
     draw(width, height) {
         this.size = { width, height };
-        const ratio = window.devicePixelRatio || 1;
+        const zoom = this.picture.offsetWidth / this.pictureWidth() || 1;
+        const ratio = (window.devicePixelRatio || 1) * zoom;
         const canvas = this.canvas;
         if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
             canvas.width = Math.round(width * ratio);
             canvas.height = Math.round(height * ratio);
-            canvas.style.width = `${width}px`;
-            canvas.style.height = `${height}px`;
         }
+        canvas.style.width = `${width * zoom}px`;
+        canvas.style.height = `${height * zoom}px`;
         const context = this.context;
         context.setTransform(ratio, 0, 0, ratio, 0, 0);
         context.clearRect(0, 0, width, height);
@@ -376,13 +443,15 @@ class Page {
         }, { once: true });
     }
 
-    // A screen narrower than the window shows it smaller; every coordinate stays as
-    // designed, and the pointer is read back through the same scale.
+    // A screen a little narrower than the window shows it smaller; every coordinate stays
+    // as designed, and the pointer is read back through the same scale. The room is the
+    // page's own width: a phone's window widens to what overflows it, the page does not.
+    // Narrower still, the stylesheet stacks the panel below the drawing instead.
     fit() {
         const fit = document.getElementById('fit');
-        const room = window.innerWidth;
+        const room = document.documentElement.clientWidth;
         const needed = this.form.client[0] / this.twipsPerPixel + 2 + 16;
-        fit.style.transform = room < needed ? `scale(${room / needed})` : '';
+        fit.style.transform = !this.stacked() && room < needed ? `scale(${room / needed})` : '';
     }
 }
 

@@ -36,12 +36,13 @@ async function typeInto(page, id, text) {
     await page.keyboard.type(text);
 }
 
-// A window point in twips, as the page shows it now (scaled or not).
+// A window point in twips, as the page shows it now (scaled or not): the picture stands
+// at the client area's corner at its designed size.
 async function pointAt(page, xTwips, yTwips) {
     return page.evaluate((x, y) => {
-        const client = document.getElementById('client');
-        const box = client.getBoundingClientRect();
-        const scale = box.width / client.offsetWidth;
+        const picture = document.getElementById('Image1');
+        const box = picture.getBoundingClientRect();
+        const scale = box.width / 785;
         return { x: box.left + (x / 15) * scale, y: box.top + (y / 15) * scale, scale };
     }, xTwips, yTwips);
 }

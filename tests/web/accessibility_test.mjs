@@ -1,0 +1,129 @@
+// The page audited by axe-core in the page itself: as it opens, with a failure shown, and
+// stacked on a phone held upright. The one finding let through is the credit line's
+// designed blue on black, and only as designed: asked for more contrast it reads well.
+//   node --test tests/web/accessibility_test.mjs
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+import { startBrowser } from './browser_session.mjs';
+
+const AXE = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const DESIGNED_CREDIT = { rule: 'color-contrast', target: '#Label1' };
+const PHONE = { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+let session;
+
+before(async () => {
+    session = await startBrowser();
+});
+
+after(async () => {
+    await session?.close();
+});
+
+// axe's findings as "rule: target" lines, less the designed credit colours when allowed.
+// Its source goes in through the automation protocol, which no page policy blocks.
+async function audit(page, { allowDesignedCredit = true } = {}) {
+    await page.evaluate(AXE);
+    const violations = await page.evaluate(async () => {
+        const results = await window.axe.run(document, { resultTypes: ['violations'] });
+        return results.violations.flatMap((violation) => violation.nodes.map((node) => ({
+            rule: violation.id, target: node.target.join(' '), summary: node.failureSummary,
+        })));
+    });
+    return violations.filter(({ rule, target }) => !(allowDesignedCredit
+        && rule === DESIGNED_CREDIT.rule && target === DESIGNED_CREDIT.target))
+        .map(({ rule, target, summary }) => `${rule}: ${target}\n${summary}`);
+}
+
+async function centre(page, id) {
+    return page.evaluate((name) => {
+        const box = document.getElementById(name).getBoundingClientRect();
+        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    }, id);
+}
+
+async function credit(page) {
+    return page.$eval('#Label1', (label) => {
+        const style = getComputedStyle(label);
+        return { color: style.color, background: style.backgroundColor };
+    });
+}
+
+// WCAG's contrast ratio of two rgb() colours.
+function contrast(a, b) {
+    const luminance = (colour) => {
+        const [r, g, b2] = colour.match(/\d+/g).slice(0, 3).map((v) => {
+            const c = Number(v) / 255;
+            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b2;
+    };
+    const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (light + 0.05) / (dark + 0.05);
+}
+
+test('the page as it opens: no finding but the designed credit colours; language and description set', async () => {
+    const { page, close } = await session.open();
+    try {
+        assert.deepEqual(await audit(page), []);
+        // The designed blue on black is what the audit let through.
+        const all = await audit(page, { allowDesignedCredit: false });
+        assert.equal(all.length, 1);
+        assert.match(all[0], /^color-contrast: #Label1/);
+        assert.deepEqual(await credit(page), { color: 'rgb(0, 0, 255)', background: 'rgb(0, 0, 0)' });
+        const head = await page.evaluate(() => ({
+            lang: document.documentElement.lang,
+            description: document.querySelector('meta[name="description"]')?.content ?? '',
+        }));
+        assert.equal(head.lang, 'en');
+        assert.ok(head.description.trim().length > 20, 'a meta description');
+    } finally {
+        await close();
+    }
+});
+
+test('the page with a failure shown: no finding', async () => {
+    const { page, close } = await session.open();
+    try {
+        const box = await centre(page, 'sx');
+        await page.mouse.click(box.x, box.y);
+        await page.keyboard.type('1e999');
+        const button = await centre(page, 'cmd_skala');
+        await page.mouse.click(button.x, button.y);
+        assert.ok(await page.$eval('#failure', (dialog) => dialog.open));
+        assert.deepEqual(await audit(page), []);
+    } finally {
+        await close();
+    }
+});
+
+test('the page stacked on a phone held upright: no finding', async () => {
+    const { page, close } = await session.open(PHONE);
+    try {
+        assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('client'))
+            .getPropertyValue('--layout').trim()), 'stacked');
+        assert.deepEqual(await audit(page), []);
+    } finally {
+        await close();
+    }
+});
+
+test('asked for more contrast, the credit line reads well and nothing is let through', async () => {
+    for (const viewport of [{}, PHONE]) {
+        // Puppeteer's emulateMediaFeatures knows no prefers-contrast; the protocol does.
+        const { page, close } = await session.open(viewport, async (fresh) => {
+            const protocol = await fresh.createCDPSession();
+            await protocol.send('Emulation.setEmulatedMedia',
+                { features: [{ name: 'prefers-contrast', value: 'more' }] });
+        });
+        try {
+            const { color, background } = await credit(page);
+            assert.ok(contrast(color, background) >= 7, `${color} on ${background}`);
+            assert.deepEqual(await audit(page, { allowDesignedCredit: false }), []);
+        } finally {
+            await close();
+        }
+    }
+});

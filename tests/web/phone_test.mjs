@@ -1,0 +1,221 @@
+// The page on phones, in Chromium's mobile emulation (the page's own viewport, touch):
+// held upright the panel stands below the drawing in sizes for a finger, turned sideways
+// the window shows whole; either way every control is on the screen's width, in the
+// designed order, and taps do what clicks do on the designed window.
+//   node --test tests/web/phone_test.mjs
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { startBrowser } from './browser_session.mjs';
+
+const PHONES = [
+    { name: 'upright 360 x 740', width: 360, height: 740, deviceScaleFactor: 3 },
+    { name: 'sideways 740 x 360', width: 740, height: 360, deviceScaleFactor: 3 },
+    { name: 'upright 412 x 915', width: 412, height: 915, deviceScaleFactor: 2.625 },
+    { name: 'sideways 915 x 412', width: 915, height: 412, deviceScaleFactor: 2.625 },
+].map((phone) => ({
+    ...phone,
+    upright: phone.height > phone.width,
+    viewport: { width: phone.width, height: phone.height, deviceScaleFactor: phone.deviceScaleFactor,
+        isMobile: true, hasTouch: true, isLandscape: phone.width > phone.height },
+}));
+
+let session;
+let designed;
+
+before(async () => {
+    session = await startBrowser();
+    const wide = await session.open();
+    designed = { layout: await layout(wide.page), tabs: await tabOrder(wide.page) };
+    await wide.close();
+});
+
+after(async () => {
+    await session?.close();
+});
+
+// Every control's frame (an option button's is its label) as the page shows it now.
+async function layout(page) {
+    return page.evaluate(() => {
+        const box = (element) => {
+            const { left, top, right, bottom, width, height } = element.getBoundingClientRect();
+            return { left, top, right, bottom, width, height };
+        };
+        const controls = [...document.querySelectorAll('#client .control, #client .credit')].map((frame) => {
+            const element = frame.matches('label') ? frame.querySelector('input') : frame;
+            return {
+                name: element.id,
+                kind: element.matches('.credit') ? 'label' : element.type,
+                fontSize: parseFloat(getComputedStyle(element).fontSize),
+                ...box(frame),
+            };
+        });
+        return {
+            controls,
+            drawing: box(document.getElementById('drawing')),
+            innerWidth,
+            clientWidth: document.documentElement.clientWidth,
+            scrollWidth: document.scrollingElement.scrollWidth,
+        };
+    });
+}
+
+// The focus from the start through one round of Tab presses.
+async function tabOrder(page) {
+    const order = [await page.evaluate(() => document.activeElement.id)];
+    for (;;) {
+        await page.keyboard.press('Tab');
+        const id = await page.evaluate(() => document.activeElement.id);
+        if (id === order[0] || order.length > 30) break;
+        order.push(id);
+    }
+    return order;
+}
+
+async function state(page) {
+    return page.evaluate(() => ({
+        title: document.title,
+        endpoints: document.getElementById('drawing').dataset.endpoints,
+        vertices: document.getElementById('vertices').textContent,
+        options: [...document.querySelectorAll('input[type=radio]')].map((radio) => radio.checked),
+        focus: document.activeElement.id,
+    }));
+}
+
+// Where to press a control, brought into view first as a person scrolls to it; the point
+// must hit the control itself, not something over it.
+async function pressPoint(page, name) {
+    return page.evaluate((id) => {
+        const element = document.getElementById(id);
+        const frame = element.type === 'radio' ? element.closest('label') : element;
+        frame.scrollIntoView({ block: 'center', inline: 'nearest' });
+        const box = frame.getBoundingClientRect();
+        const x = box.left + box.width / 2;
+        const y = box.top + box.height / 2;
+        return { x, y, hits: frame.contains(document.elementFromPoint(x, y)) };
+    }, name);
+}
+
+// A window point in twips as the page shows it now, scrolled into view.
+async function drawingPoint(page, xTwips, yTwips) {
+    return page.evaluate((x, y) => {
+        const picture = document.getElementById('Image1');
+        picture.scrollIntoView({ block: 'start' });
+        const box = picture.getBoundingClientRect();
+        const scale = box.width / 785;
+        return { x: box.left + (x / 15) * scale, y: box.top + (y / 15) * scale };
+    }, xTwips, yTwips);
+}
+
+const SESSION = [['type', 'trx', '2'], ['type', 'try', '1'], ['press', 'cmd_translasi'],
+    ['type', 'sx', '1.5'], ['type', 'sy', '-1'], ['press', 'cmd_skala'], ['press', 'Option2'],
+    ['press', 'cmd_refleksi'], ['type', 'txt_sudut', '30'], ['press', 'cmd_rotasi']];
+
+async function play(page, press) {
+    const seen = [];
+    for (const [action, name, text] of SESSION) {
+        const point = await pressPoint(page, name);
+        assert.ok(point.hits, `${name} is covered at its centre`);
+        await press(point);
+        if (action === 'type') await page.keyboard.type(text);
+        seen.push(await state(page));
+    }
+    return seen;
+}
+
+for (const phone of PHONES) {
+    test(`${phone.name}: every control on the screen's width, big enough, in the designed order`, async () => {
+        const { page, errors, close } = await session.open(phone.viewport);
+        try {
+            const seen = await layout(page);
+            // The page is as wide as the screen: nothing to scroll sideways, nothing zoomed out.
+            assert.equal(seen.innerWidth, phone.width);
+            assert.ok(seen.scrollWidth <= seen.innerWidth, `scroll width ${seen.scrollWidth}`);
+            const smallest = phone.upright ? 44 : 24;
+            for (const control of seen.controls) {
+                assert.ok(control.left >= 0 && control.right <= seen.innerWidth,
+                    `${control.name} at ${control.left}..${control.right}`);
+                if (control.kind === 'label') continue;
+                assert.ok(control.width >= smallest && control.height >= smallest,
+                    `${control.name} is ${control.width} x ${control.height}`);
+            }
+            if (phone.upright) {
+                // The drawing takes the width and nothing lies over it.
+                assert.ok(Math.abs(seen.drawing.width - seen.clientWidth) < 1, `drawing ${seen.drawing.width}`);
+                assert.ok(Math.abs(seen.drawing.height / seen.drawing.width - 428 / 735) < 0.01);
+                for (const control of seen.controls) {
+                    assert.ok(control.top >= seen.drawing.bottom, `${control.name} over the drawing`);
+                    if (control.kind === 'text')
+                        assert.ok(control.fontSize >= 16, `${control.name} text ${control.fontSize}px`);
+                }
+            }
+            // Rows and columns as on the designed window.
+            const place = new Map(seen.controls.map((control) => [control.name, control]));
+            assert.deepEqual([...place.keys()].sort(),
+                designed.layout.controls.map((control) => control.name).sort());
+            for (const a of designed.layout.controls) {
+                for (const b of designed.layout.controls) {
+                    const [shownA, shownB] = [place.get(a.name), place.get(b.name)];
+                    if (a.top < b.top) {
+                        assert.ok(phone.upright ? shownA.bottom <= shownB.top : shownA.top < shownB.top,
+                            `${a.name} above ${b.name}`);
+                    } else if (a.top === b.top) {
+                        assert.ok(Math.abs(shownA.top - shownB.top) < 0.5, `${a.name} beside ${b.name}`);
+                        if (a.right <= b.left)
+                            assert.ok(shownA.right <= shownB.left, `${a.name} left of ${b.name}`);
+                    }
+                }
+            }
+            const buttons = seen.controls.filter((control) => control.kind === 'button')
+                .sort((a, b) => a.top - b.top).map((control) => control.name);
+            assert.deepEqual(buttons, ['cmd_translasi', 'cmd_skala', 'cmd_refleksi', 'cmd_rotasi',
+                'cmd_shear', 'cmd_reset']);
+            // The focus starts on Translasi and Tab goes round as designed.
+            assert.deepEqual(await tabOrder(page), designed.tabs);
+            assert.equal(designed.tabs[0], 'cmd_translasi');
+            assert.deepEqual(errors, []);
+        } finally {
+            await close();
+        }
+    });
+}
+
+test('taps and the keyboard on a phone do what clicks do on the designed window', async () => {
+    const wide = await session.open();
+    let clicked;
+    let readOut;
+    try {
+        clicked = await play(wide.page, ({ x, y }) => wide.page.mouse.click(x, y));
+        const point = await drawingPoint(wide.page, 4500, 1500);
+        await wide.page.mouse.move(point.x, point.y);
+        readOut = (await state(wide.page)).title;
+    } finally {
+        await wide.close();
+    }
+    assert.match(readOut, /^KoordinaT Form = 4500,1500 /);
+    assert.notEqual(clicked.at(-1).endpoints, clicked[0].endpoints);
+    for (const phone of PHONES) {
+        const { page, close } = await session.open(phone.viewport);
+        try {
+            const tapped = await play(page, ({ x, y }) => page.touchscreen.tap(x, y));
+            assert.deepEqual(tapped, clicked, phone.name);
+            // A tap on the drawing reads out as the pointer does on the window.
+            const point = await drawingPoint(page, 4500, 1500);
+            await page.touchscreen.tap(point.x, point.y);
+            assert.equal((await state(page)).title, readOut, phone.name);
+            if (!phone.upright) continue;
+            // Stacked, the surface of the panel below the drawing is no window surface.
+            const gap = await page.evaluate(() => {
+                const client = document.getElementById('client');
+                const drawing = document.getElementById('drawing').getBoundingClientRect();
+                const x = client.getBoundingClientRect().left + 4;
+                const y = drawing.bottom + 4;
+                return { x, y, bare: document.elementFromPoint(x, y) === client };
+            });
+            assert.ok(gap.bare);
+            await page.touchscreen.tap(gap.x, gap.y);
+            assert.equal((await state(page)).title, readOut, `${phone.name}: the panel read out`);
+        } finally {
+            await close();
+        }
+    }
+});
