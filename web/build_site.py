@@ -264,7 +264,7 @@ def main():
         "<!--content-security-policy-->":
             f'<meta http-equiv="Content-Security-Policy" content="{policy}">',
         "<!--description-->":
-            f'<meta name="description" content="{html.escape(entry.get("Comment[id]", ""))}">',
+            f'<meta name="description" lang="id" content="{html.escape(entry.get("Comment[id]", ""))}">',
         '<link rel="stylesheet" href="rotasi.css">': f"<style>{style}</style>",
         '<script type="module" src="rotasi.js"></script>':
             f'<script type="module" blocking="render">{script}</script>',
