@@ -92,12 +92,12 @@ void WebPictureTest::looksAsTheWindowShowsIt_data()
     QTest::addColumn<QImage>("expected");
     QTest::addColumn<double>("meanAtMost");
     QTest::addColumn<int>("nearlyAllAtMost");
-    QTest::newRow("background at pixel ratio 1") << QStringLiteral("background-785.webp")
-                                                 << shownByTheWindow("background.jpg", { 785, 533 })
-                                                 << 4.0 << 26;
-    QTest::newRow("background at pixel ratio 2") << QStringLiteral("background-1570.webp")
-                                                 << shownByTheWindow("background.jpg", { 1570, 1066 })
-                                                 << 3.0 << 18;
+    QTest::newRow("background at pixel ratio 1")
+        << QStringLiteral("background-785.webp") << shownByTheWindow("background.jpg", { 785, 533 })
+        << 4.0 << 26;
+    QTest::newRow("background at pixel ratio 2")
+        << QStringLiteral("background-1570.webp")
+        << shownByTheWindow("background.jpg", { 1570, 1066 }) << 3.0 << 18;
     // The 65 x 25 button shows the unscaled picture centred, inside a two-pixel frame:
     // of the 335 x 800 picture, 61 x 21 pixels from (137, 390).
     QTest::newRow("button picture, the part in view")
@@ -121,10 +121,11 @@ void WebPictureTest::looksAsTheWindowShowsIt()
     QCOMPARE(picture.size(), expected.size());
 
     const Difference difference = differenceOf(picture, expected);
-    qInfo("%s: mean difference %.2f, 99 %% of pixels within %d", qPrintable(built),
-        difference.mean, difference.nearlyAll);
+    qInfo("%s: mean difference %.2f, 99 %% of pixels within %d", qPrintable(built), difference.mean,
+        difference.nearlyAll);
     QVERIFY2(difference.mean <= meanAtMost, qPrintable(QString::number(difference.mean)));
-    QVERIFY2(difference.nearlyAll <= nearlyAllAtMost, qPrintable(QString::number(difference.nearlyAll)));
+    QVERIFY2(
+        difference.nearlyAll <= nearlyAllAtMost, qPrintable(QString::number(difference.nearlyAll)));
 }
 
 QTEST_GUILESS_MAIN(WebPictureTest)
