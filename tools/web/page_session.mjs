@@ -20,23 +20,49 @@ function wholeNumber(text) {
 }
 
 export class PageSession {
+    // A page of its own in a fresh browser context (nothing kept from an earlier session:
+    // storage, focus, history), in a window of its own so that sessions side by side in one
+    // browser each get their frames.
     static async open(browser, address, { deviceScaleFactor = 1 } = {}) {
-        const [page] = await browser.pages();
-        const errors = [];
-        page.on('pageerror', (error) => errors.push(error));
-        await page.bringToFront();
-        await page.setViewport({ width: 1280, height: 800, deviceScaleFactor });
-        await page.goto(address);
-        await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
-            { timeout: 20000 }).catch((error) => {
-            throw errors[0] ?? error;
-        });
-        return new PageSession(page);
+        const context = await browser.createBrowserContext();
+        try {
+            const page = await context.newPage({ type: 'window' });
+            const errors = [];
+            page.on('pageerror', (error) => errors.push(error));
+            await page.bringToFront();
+            await page.setViewport({ width: 1280, height: 800, deviceScaleFactor });
+            await page.goto(address);
+            await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
+                { timeout: 20000 }).catch((error) => {
+                throw errors[0] ?? error;
+            });
+            return new PageSession(page, context);
+        } catch (error) {
+            await context.close().catch(() => {});
+            throw error;
+        }
     }
 
-    constructor(page) {
+    constructor(page, context = null) {
         this.page = page;
+        this.context = context;
         this.lastFailure = null;
+    }
+
+    async close() {
+        await (this.context ?? this.page).close();
+    }
+
+    // Plays a script's lines (any iterable, or async iterable, of lines) and writes what
+    // they print to `out`, stopping at a line it does not understand. Resolves to the exit
+    // status as the desktop driver's: 0, or 2 with that line's message.
+    async play(lines, out) {
+        for await (const raw of lines) {
+            const line = raw.endsWith('\r') ? raw.slice(0, -1) : raw;
+            const error = await this.run(line, out);
+            if (error) return { status: 2, message: error };
+        }
+        return { status: 0, message: null };
     }
 
     // Runs one line; blank lines and lines starting with '#' do nothing. Resolves to an
