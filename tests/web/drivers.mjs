@@ -54,14 +54,20 @@ export function runWeb(script, { browser = 'chromium', env = {} } = {}) {
 }
 
 // tools/web-replay as a library: one server and one browser, and for each script a page
-// in a fresh browser context, with web-replay's output and exit status. Several scripts
-// may run at once, each in its own context.
-export async function openWebDriver({ browser = 'chromium', site = SITE, language = 'en-US' } = {}) {
+// in a fresh browser context, with web-replay's output and exit status. Up to `width`
+// scripts may run at once, each in its own context. Chromium takes them side by side in
+// one browser; Firefox loses key presses (a dialog's Return) when two of its windows get
+// keys at once, so it gets a browser for each script running at a time.
+export async function openWebDriver({ browser = 'chromium', site = SITE, language = 'en-US',
+    width = 1 } = {}) {
     const server = await serveFolder(site);
-    let launched;
+    const browsers = [];
     try {
-        launched = await launchBrowser({ browser, language });
+        const count = browser === 'firefox' ? width : 1;
+        for (let i = 0; i < count; i++)
+            browsers.push({ launched: await launchBrowser({ browser, language }), busy: 0 });
     } catch (error) {
+        await Promise.all(browsers.map(({ launched }) => launched.close()));
         server.close();
         throw error;
     }
@@ -69,13 +75,15 @@ export async function openWebDriver({ browser = 'chromium', site = SITE, languag
     return {
         browser,
         async run(script, { deviceScaleFactor = 1 } = {}) {
+            const lane = browsers.reduce((least, next) => (next.busy < least.busy ? next : least));
+            lane.busy++;
             const out = [];
             const writer = { write: (text) => out.push(text) };
             let status;
             let stderr = '';
             let session = null;
             try {
-                session = await PageSession.open(launched, address, { deviceScaleFactor });
+                session = await PageSession.open(lane.launched, address, { deviceScaleFactor });
                 // Lines end as readline ends them for web-replay.
                 const played = await session.play(script.split(/\r?\n|\r(?!\n)/), writer);
                 status = played.status;
@@ -85,11 +93,12 @@ export async function openWebDriver({ browser = 'chromium', site = SITE, languag
                 stderr = `web-replay: ${error.stack || error}\n`;
             } finally {
                 await session?.close().catch(() => {});
+                lane.busy--;
             }
             return { status, stdout: out.join(''), stderr };
         },
         async close() {
-            await launched.close();
+            await Promise.all(browsers.map(({ launched }) => launched.close()));
             server.close();
         },
     };

@@ -1,6 +1,7 @@
 // Parity of the page with the desktop window: every replay scenario and a few hundred
 // random sessions give the same output through web-replay as through rotasi-replay. One
-// browser serves the whole run, a fresh context for each script, two scripts at a time.
+// browser serves the whole run (Firefox: one for each of the two scripts at a time), a fresh
+// context for each script.
 //   node tests/web/parity_test.mjs DESKTOP_REPLAY [SESSIONS] [--browser chromium|firefox]
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -25,7 +26,7 @@ randomSessions(count, 20261213, { nonAscii, grabFolder: folder })
     .forEach((script, index) => cases.push({ name: `random session ${index}`, script }));
 
 const started = Date.now();
-const web = await openWebDriver({ browser: testBrowser() });
+const web = await openWebDriver({ browser: testBrowser(), width: 2 });
 let failed = 0;
 try {
     await inParallel(cases, 2, async ({ name, script }) => {

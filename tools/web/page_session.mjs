@@ -7,7 +7,8 @@ const TEXT_BOXES = ['trx', 'try', 'sx', 'sy', 'txt_sudut', 'txt_shx', 'txt_shy']
 const COMMAND_BUTTONS = ['cmd_translasi', 'cmd_reset', 'cmd_skala', 'cmd_refleksi', 'cmd_rotasi',
     'cmd_shear'];
 const OPTION_BUTTONS = ['Option1', 'Option2'];
-const KEYS = { Tab: 'Tab', Space: 'Space', Return: 'Enter' };
+// Key values, as both Chromium's and Firefox's automation know them.
+const KEYS = { Tab: 'Tab', Space: ' ', Return: 'Enter' };
 // Longer texts arrive in one piece, as from the clipboard; typing them key by key would
 // take minutes and end in the same text.
 const LONGEST_TYPED = 256;
