@@ -1,15 +1,15 @@
-// Opens the built page in the machine's Chromium for a test, served from a temporary
-// local server.
-import path from 'node:path';
+// Opens the built page for a test, served from a temporary local server, in the browser
+// the test runs in (`--browser NAME` or ROTASI_BROWSER, default chromium).
 import { launchBrowser } from '../../tools/web/browser.mjs';
 import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
-import { ROOT } from './drivers.mjs';
+import { SITE, testBrowser } from './drivers.mjs';
 
-export const SITE = process.env.ROTASI_SITE || path.join(ROOT, 'build-web', 'site');
+export { SITE };
+export const BROWSER = testBrowser();
 
 export async function openPage({ site = SITE, language = 'en-US', viewport = {}, path: at = '' } = {}) {
     const server = await serveFolder(site);
-    const browser = await launchBrowser({ language });
+    const browser = await launchBrowser({ language, browser: BROWSER });
     const [page] = await browser.pages();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error));
