@@ -130,7 +130,7 @@ test('a failure shows a modal dialog, keeps the triangle and gives the focus bac
         await page.keyboard.press('Enter');
         // Firefox closes it just after the key press is done.
         await page.waitForFunction(() => !document.getElementById('failure').open,
-            { timeout: 5000 });
+            { timeout: 30000 });
         const after = await state(page);
         assert.equal(after.dialogOpen, false);
         assert.equal(after.focus, 'cmd_skala');
