@@ -134,8 +134,11 @@ export class PageSession {
         // A key whose character is a control character (Ctrl+A gives U+0001) types nothing
         // into a text box, in the window as in a browser; the automation would insert it.
         const typed = text.replace(/\p{Cc}/gu, '');
-        if ([...typed].length > LONGEST_TYPED) await keyboard.sendCharacter(typed);
-        else await keyboard.type(typed);
+        if ([...typed].length <= LONGEST_TYPED) await keyboard.type(typed);
+        else if (this.page.browser().protocol === 'cdp') await keyboard.sendCharacter(typed);
+        // WebDriver BiDi sends one character at a time; the page inserts the text as a
+        // paste does, with the same input events.
+        else await this.page.evaluate((text) => document.execCommand('insertText', false, text), typed);
         return null;
     }
 
