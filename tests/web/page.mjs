@@ -10,7 +10,9 @@ export const BROWSER = testBrowser();
 export async function openPage({ site = SITE, language = 'en-US', viewport = {}, path: at = '' } = {}) {
     const server = await serveFolder(site);
     const browser = await launchBrowser({ language, browser: BROWSER });
-    const [page] = await browser.pages();
+    // A window of its own in a fresh context, as web-replay's sessions open theirs:
+    // Firefox gives the start page no focus, and its buttons take no Return then.
+    const page = await (await browser.createBrowserContext()).newPage({ type: 'window' });
     const errors = [];
     page.on('pageerror', (error) => errors.push(error));
     await page.bringToFront();
