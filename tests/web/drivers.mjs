@@ -56,8 +56,9 @@ export function runWeb(script, { browser = 'chromium', env = {} } = {}) {
 // tools/web-replay as a library: one server and one browser, and for each script a page
 // in a fresh browser context, with web-replay's output and exit status. Up to `width`
 // scripts may run at once, each in its own context. Chromium takes them side by side in
-// one browser; Firefox loses key presses (a dialog's Return) when two of its windows get
-// keys at once, so it gets a browser for each script running at a time.
+// one browser; in Firefox only one window has the focus, and a button in another takes
+// no Return (a failure's dialog stays open), so it gets a browser for each script running
+// at a time.
 export async function openWebDriver({ browser = 'chromium', site = SITE, language = 'en-US',
     width = 1 } = {}) {
     const server = await serveFolder(site);

@@ -22,8 +22,8 @@ function wholeNumber(text) {
 
 export class PageSession {
     // A page of its own in a fresh browser context (nothing kept from an earlier session:
-    // storage, focus, history), in a window of its own so that sessions side by side in one
-    // browser each get their frames.
+    // storage, focus, history), in a window of its own: Firefox gives its start page no
+    // focus, and a button there takes no Return.
     static async open(browser, address, { deviceScaleFactor = 1 } = {}) {
         const context = await browser.createBrowserContext();
         try {
