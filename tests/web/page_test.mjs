@@ -48,20 +48,14 @@ async function pointAt(page, xTwips, yTwips) {
     }, xTwips, yTwips);
 }
 
-test('opens as the window does: start-up caption, focus shown on Translasi', async (t) => {
+test('opens as the window does: start-up caption, focus shown on Translasi', async () => {
     const { page, errors, close } = await openPage();
     try {
         const start = await state(page);
         assert.equal(start.title, '2760,3600');
         assert.equal(start.titleBar, start.title);
         assert.equal(start.focus, 'cmd_translasi');
-        // Firefox shows no focus ring for a focus given by the script at start-up unless
-        // focus() asks for one (focusVisible), which the page does not yet.
-        await t.test('the focus ring is shown', {
-            todo: FIREFOX && 'Firefox needs focus({ focusVisible: true })',
-        }, async () => {
-            assert.ok(await page.$eval('#cmd_translasi', (b) => b.matches(':focus-visible')));
-        });
+        assert.ok(await page.$eval('#cmd_translasi', (b) => b.matches(':focus-visible')));
         assert.equal(start.vertices, '(840, 1320), (840, 240), (1920, 240)');
         assert.deepEqual(errors, []);
     } finally {
