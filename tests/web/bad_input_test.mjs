@@ -2,8 +2,9 @@
 // text in each box, then its row's button. The desktop driver, the reference, gets the
 // text where it can type it, else a plain text that reads as the same number ("1e999"
 // for a number too large), as that test does.
-//   node tests/web/bad_input_test.mjs DESKTOP_REPLAY
-import { firstDifference, runDesktop, runWeb } from './drivers.mjs';
+// The page side goes through the tools/web-replay command itself.
+//   node tests/web/bad_input_test.mjs DESKTOP_REPLAY [--browser chromium|firefox]
+import { firstDifference, plainArguments, runDesktop, runWeb, testBrowser } from './drivers.mjs';
 import { openPage } from './page.mjs';
 
 // Each text box of the page with its row's command button, the one at the same height, and
@@ -60,7 +61,8 @@ function script(rows) {
     return `${lines.join('\n')}\n`;
 }
 
-const [desktop] = process.argv.slice(2);
+const [desktop] = plainArguments();
+const browser = testBrowser();
 const probe = await runDesktop(desktop, 'type trx \u00f1\ndump\n');
 const desktopTypesAnything = probe.status === 0;
 
@@ -75,7 +77,7 @@ for (const [name, text, plain] of TEXTS) {
 }
 const [reference, page] = await Promise.all([
     runDesktop(desktop, script(rows.map((row) => ({ ...row, text: row.plain })))),
-    runWeb(script(rows)),
+    runWeb(script(rows), { browser }),
 ]);
 if (reference.status !== 0 || page.status !== 0) {
     process.stdout.write(`exit status: desktop ${reference.status}, page ${page.status}\n`);

@@ -1,15 +1,35 @@
 // Runs a replay script through the desktop driver (rotasi-replay, the reference) and the
-// browser driver (tools/web-replay), and compares what they print.
+// browser driver (web-replay's sessions, in this process: one browser for many scripts,
+// each in a fresh context), and compares what they print.
 import { spawn } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { browserFromArguments, launchBrowser } from '../../tools/web/browser.mjs';
+import { PageSession } from '../../tools/web/page_session.mjs';
+import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
 
 export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const WEB_REPLAY = path.join(ROOT, 'tools', 'web-replay');
+export const SITE = process.env.ROTASI_SITE || path.join(ROOT, 'build-web', 'site');
 
-export function runDriver(command, script, env = {}) {
+// The browser a test runs in: `--browser NAME` on its command line, else ROTASI_BROWSER,
+// else chromium.
+export function testBrowser(args = process.argv.slice(2)) {
+    const choice = browserFromArguments(args.includes('--browser') ? args
+        : ['--browser', process.env.ROTASI_BROWSER || 'chromium']);
+    if (choice.error) throw new Error(choice.error);
+    return choice.browser;
+}
+
+// A command line's arguments without `--browser NAME`.
+export function plainArguments(args = process.argv.slice(2)) {
+    const at = args.indexOf('--browser');
+    return at < 0 ? args : [...args.slice(0, at), ...args.slice(at + 2)];
+}
+
+export function runDriver(command, script, env = {}, args = []) {
     return new Promise((resolve, reject) => {
-        const child = spawn(command, [], { env: { ...process.env, ...env } });
+        const child = spawn(command, args, { env: { ...process.env, ...env } });
         const out = [];
         const err = [];
         child.stdout.on('data', (chunk) => out.push(chunk));
@@ -28,8 +48,61 @@ export function runDesktop(desktop, script, env = {}) {
     return runDriver(desktop, script, { QT_QPA_PLATFORM: 'offscreen', ...env });
 }
 
-export function runWeb(script, env = {}) {
-    return runDriver(WEB_REPLAY, script, env);
+// The tools/web-replay command itself, in a browser of its own.
+export function runWeb(script, { browser = 'chromium', env = {} } = {}) {
+    return runDriver(WEB_REPLAY, script, env, ['--browser', browser]);
+}
+
+// tools/web-replay as a library: one server and one browser, and for each script a page
+// in a fresh browser context, with web-replay's output and exit status. Up to `width`
+// scripts may run at once, each in its own context. Chromium takes them side by side in
+// one browser; in Firefox only one window has the focus, and a button in another takes
+// no Return (a failure's dialog stays open), so it gets a browser for each script running
+// at a time.
+export async function openWebDriver({ browser = 'chromium', site = SITE, language = 'en-US',
+    width = 1 } = {}) {
+    const server = await serveFolder(site);
+    const browsers = [];
+    try {
+        const count = browser === 'firefox' ? width : 1;
+        for (let i = 0; i < count; i++)
+            browsers.push({ launched: await launchBrowser({ browser, language }), busy: 0 });
+    } catch (error) {
+        await Promise.all(browsers.map(({ launched }) => launched.close()));
+        server.close();
+        throw error;
+    }
+    const address = addressOf(server);
+    return {
+        browser,
+        async run(script, { deviceScaleFactor = 1 } = {}) {
+            const lane = browsers.reduce((least, next) => (next.busy < least.busy ? next : least));
+            lane.busy++;
+            const out = [];
+            const writer = { write: (text) => out.push(text) };
+            let status;
+            let stderr = '';
+            let session = null;
+            try {
+                session = await PageSession.open(lane.launched, address, { deviceScaleFactor });
+                // Lines end as readline ends them for web-replay.
+                const played = await session.play(script.split(/\r?\n|\r(?!\n)/), writer);
+                status = played.status;
+                if (played.message) stderr = `web-replay: ${played.message}\n`;
+            } catch (error) {
+                status = 1;
+                stderr = `web-replay: ${error.stack || error}\n`;
+            } finally {
+                await session?.close().catch(() => {});
+                lane.busy--;
+            }
+            return { status, stdout: out.join(''), stderr };
+        },
+        async close() {
+            await Promise.all(browsers.map(({ launched }) => launched.close()));
+            server.close();
+        },
+    };
 }
 
 // The first line where two outputs part, for a readable report.
@@ -42,11 +115,11 @@ export function firstDifference(expected, actual) {
 }
 
 // Both drivers on one script (or on { reference, page }, a script each): null when they
-// agree, else what differs.
-export async function compareDrivers(desktop, script, env = {}) {
+// agree, else what differs. `web` is a driver from openWebDriver.
+export async function compareDrivers(desktop, web, script) {
     const scripts = typeof script === 'string' ? { reference: script, page: script } : script;
-    const [reference, page] = await Promise.all([runDesktop(desktop, scripts.reference, env),
-        runWeb(scripts.page, env)]);
+    const [reference, page] = await Promise.all([runDesktop(desktop, scripts.reference),
+        web.run(scripts.page)]);
     if (reference.status !== page.status)
         return `exit status: desktop ${reference.status}, page ${page.status}\n${page.stderr}`;
     if (reference.stdout !== page.stdout) return firstDifference(reference.stdout, page.stdout);

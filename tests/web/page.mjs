@@ -1,20 +1,22 @@
-// Opens the built page in the machine's Chromium for a test, served from a temporary
-// local server.
-import path from 'node:path';
+// Opens the built page for a test, served from a temporary local server, in the browser
+// the test runs in (`--browser NAME` or ROTASI_BROWSER, default chromium).
 import { launchBrowser } from '../../tools/web/browser.mjs';
 import { PageSession } from '../../tools/web/page_session.mjs';
 import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
-import { ROOT } from './drivers.mjs';
+import { SITE, testBrowser } from './drivers.mjs';
 
-export const SITE = process.env.ROTASI_SITE || path.join(ROOT, 'build-web', 'site');
+export { SITE };
+export const BROWSER = testBrowser();
 
 // `beforeLoad`, a function, runs in the page (with `beforeLoadArgument`) before any of the
 // page's own scripts.
 export async function openPage({ site = SITE, language = 'en-US', viewport = {}, path: at = '',
     beforeLoad = null, beforeLoadArgument } = {}) {
     const server = await serveFolder(site);
-    const browser = await launchBrowser({ language });
-    const [page] = await browser.pages();
+    const browser = await launchBrowser({ language, browser: BROWSER });
+    // A window of its own in a fresh context, as web-replay's sessions open theirs:
+    // Firefox gives the start page no focus, and its buttons take no Return then.
+    const page = await (await browser.createBrowserContext()).newPage({ type: 'window' });
     const errors = [];
     page.on('pageerror', (error) => errors.push(error));
     await page.bringToFront();

@@ -1,14 +1,17 @@
 // Parity of the page with the desktop window: every replay scenario and a few hundred
-// random sessions give the same output through web-replay as through rotasi-replay.
-//   node tests/web/parity_test.mjs DESKTOP_REPLAY [SESSIONS]
+// random sessions give the same output through web-replay as through rotasi-replay. One
+// browser serves the whole run (Firefox: one for each of the two scripts at a time), a fresh
+// context for each script.
+//   node tests/web/parity_test.mjs DESKTOP_REPLAY [SESSIONS] [--browser chromium|firefox]
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { ROOT, compareDrivers, inParallel, runDesktop } from './drivers.mjs';
+import { ROOT, compareDrivers, inParallel, openWebDriver, plainArguments, runDesktop,
+    testBrowser } from './drivers.mjs';
 import { pageControls } from './page.mjs';
 import { randomSessions } from './random_sessions.mjs';
 
-const [desktop, sessionsArg] = process.argv.slice(2);
+const [desktop, sessionsArg] = plainArguments();
 const count = Number(sessionsArg ?? process.env.ROTASI_WEB_SESSIONS ?? 200);
 
 // The desktop driver types any text once it takes non-ASCII keyboard input.
@@ -23,15 +26,22 @@ for (const name of (await readdir(scenarioFolder)).filter((f) => f.endsWith('.tx
 randomSessions(count, 20261213, await pageControls(), { nonAscii, grabFolder: folder })
     .forEach((script, index) => cases.push({ name: `random session ${index}`, script }));
 
+const started = Date.now();
+const web = await openWebDriver({ browser: testBrowser(), width: 2 });
 let failed = 0;
-await inParallel(cases, 2, async ({ name, script }) => {
-    const difference = await compareDrivers(desktop, script);
-    if (difference) {
-        failed++;
-        process.stdout.write(`FAIL ${name}: ${difference}\n--- script ---\n${script}--------------\n`);
-    }
-});
-await rm(folder, { recursive: true, force: true });
+try {
+    await inParallel(cases, 2, async ({ name, script }) => {
+        const difference = await compareDrivers(desktop, web, script);
+        if (difference) {
+            failed++;
+            process.stdout.write(`FAIL ${name}: ${difference}\n--- script ---\n${script}--------------\n`);
+        }
+    });
+} finally {
+    await web.close();
+    await rm(folder, { recursive: true, force: true });
+}
+process.stdout.write(`${web.browser}: ${cases.length} scripts in ${((Date.now() - started) / 1000).toFixed(0)} s\n`);
 process.stdout.write(`non-ASCII texts ${nonAscii ? 'included' : 'left out: the desktop driver does not take them yet'}\n`);
 process.stdout.write(`${cases.length - failed} passed, ${failed} failed\n`);
 process.exitCode = failed ? 1 : 0;

@@ -1,13 +1,13 @@
 // The axes and the triangle on the page are crisp and where the desktop draws them, at a
 // device pixel ratio of 1 and of 2: compared with the desktop window's own grab.
-//   node tests/web/screenshot_test.mjs DESKTOP_REPLAY
+//   node tests/web/screenshot_test.mjs DESKTOP_REPLAY [--browser chromium|firefox]
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { runDesktop } from './drivers.mjs';
+import { plainArguments, runDesktop } from './drivers.mjs';
 import { openPage } from './page.mjs';
 
-const [desktop] = process.argv.slice(2);
+const [desktop] = plainArguments();
 const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-grab-'));
 
 // Per pixel, in the page's own canvas: line pixels of the desktop grab, and how the

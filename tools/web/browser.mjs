@@ -1,12 +1,25 @@
-// Starts the machine's Chromium, headless, through puppeteer-core: no browser of its own
-// is downloaded. ROTASI_CHROMIUM names another executable.
+// Starts the machine's browser, headless, through puppeteer-core: no browser of its own is
+// downloaded. 'chromium' is Debian's Chromium over the DevTools protocol; 'firefox' is
+// Debian's Firefox ESR over WebDriver BiDi. ROTASI_CHROMIUM and ROTASI_FIREFOX name other
+// executables.
 import puppeteer from 'puppeteer-core';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-export async function launchBrowser({ language = 'en-US' } = {}) {
-    const profile = await mkdtemp(path.join(tmpdir(), 'rotasi-chromium-'));
+export const BROWSERS = ['chromium', 'firefox'];
+
+// The browser a command line asks for with `--browser NAME` (default chromium), or an
+// error message.
+export function browserFromArguments(args) {
+    const at = args.indexOf('--browser');
+    if (at < 0) return { browser: 'chromium' };
+    const name = args[at + 1];
+    if (!BROWSERS.includes(name)) return { error: `--browser takes ${BROWSERS.join(' or ')}` };
+    return { browser: name };
+}
+
+function chromiumOptions(language) {
     const args = [
         '--disable-gpu',
         '--no-first-run',
@@ -22,17 +35,47 @@ export async function launchBrowser({ language = 'en-US' } = {}) {
     ];
     // Chromium refuses its sandbox to root.
     if (process.getuid?.() === 0) args.push('--no-sandbox');
-    const browser = await puppeteer.launch({
+    return {
+        browser: 'chrome',
         executablePath: process.env.ROTASI_CHROMIUM || '/usr/bin/chromium',
+        args,
+    };
+}
+
+function firefoxOptions(language) {
+    return {
+        browser: 'firefox',
+        executablePath: process.env.ROTASI_FIREFOX || '/usr/bin/firefox-esr',
+        extraPrefsFirefox: {
+            'intl.accept_languages': language,
+            'intl.locale.requested': language,
+            // Pages in other windows and tabs keep their frames and timers: several
+            // scripts run side by side, one page each.
+            'dom.min_background_timeout_value': 0,
+            'layout.throttled_frame_rate': 60,
+            'browser.tabs.remote.unloadDelayMs': 2147483647,
+            // Overlay scrollbars take no room, as with Chromium's --hide-scrollbars.
+            'widget.gtk.overlay-scrollbars.enabled': true,
+            'ui.useOverlayScrollbars': 1,
+        },
+    };
+}
+
+export async function launchBrowser({ language = 'en-US', browser = 'chromium' } = {}) {
+    if (!BROWSERS.includes(browser)) throw new Error(`no browser named '${browser}'`);
+    const profile = await mkdtemp(path.join(tmpdir(), `rotasi-${browser}-`));
+    const options = browser === 'firefox' ? firefoxOptions(language) : chromiumOptions(language);
+    const launched = await puppeteer.launch({
+        ...options,
         headless: true,
         userDataDir: profile,
-        args,
         env: { ...process.env, LANGUAGE: language.replace('-', '_') },
     });
-    const close = browser.close.bind(browser);
-    browser.close = async () => {
+    launched.rotasiBrowser = browser;
+    const close = launched.close.bind(launched);
+    launched.close = async () => {
         await close();
         await rm(profile, { recursive: true, force: true });
     };
-    return browser;
+    return launched;
 }

@@ -2,7 +2,8 @@
 // the controls' places, the keyboard types and presses keys, and a failure's dialog is
 // read and then dismissed with the keyboard. See tools/README.md for the commands.
 
-const KEYS = { Tab: 'Tab', Space: 'Space', Return: 'Enter' };
+// Key values, as both Chromium's and Firefox's automation know them.
+const KEYS = { Tab: 'Tab', Space: ' ', Return: 'Enter' };
 // Longer texts arrive in one piece, as from the clipboard; typing them key by key would
 // take minutes and end in the same text.
 const LONGEST_TYPED = 256;
@@ -15,18 +16,27 @@ function wholeNumber(text) {
 }
 
 export class PageSession {
+    // A page of its own in a fresh browser context (nothing kept from an earlier session:
+    // storage, focus, history), in a window of its own: Firefox gives its start page no
+    // focus, and a button there takes no Return.
     static async open(browser, address, { deviceScaleFactor = 1 } = {}) {
-        const [page] = await browser.pages();
-        const errors = [];
-        page.on('pageerror', (error) => errors.push(error));
-        await page.bringToFront();
-        await page.setViewport({ width: 1280, height: 800, deviceScaleFactor });
-        await page.goto(address);
-        await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
-            { timeout: 20000 }).catch((error) => {
-            throw errors[0] ?? error;
-        });
-        return new PageSession(page, await PageSession.controlsOf(page));
+        const context = await browser.createBrowserContext();
+        try {
+            const page = await context.newPage({ type: 'window' });
+            const errors = [];
+            page.on('pageerror', (error) => errors.push(error));
+            await page.bringToFront();
+            await page.setViewport({ width: 1280, height: 800, deviceScaleFactor });
+            await page.goto(address);
+            await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
+                { timeout: 20000 }).catch((error) => {
+                throw errors[0] ?? error;
+            });
+            return new PageSession(page, await PageSession.controlsOf(page), context);
+        } catch (error) {
+            await context.close().catch(() => {});
+            throw error;
+        }
     }
 
     // The page's controls by what they are, in tab order, as the page built them from the
@@ -45,10 +55,27 @@ export class PageSession {
         });
     }
 
-    constructor(page, controls) {
+    constructor(page, controls, context = null) {
         this.page = page;
         this.controls = controls;
+        this.context = context;
         this.lastFailure = null;
+    }
+
+    async close() {
+        await (this.context ?? this.page).close();
+    }
+
+    // Plays a script's lines (any iterable, or async iterable, of lines) and writes what
+    // they print to `out`, stopping at a line it does not understand. Resolves to the exit
+    // status as the desktop driver's: 0, or 2 with that line's message.
+    async play(lines, out) {
+        for await (const raw of lines) {
+            const line = raw.endsWith('\r') ? raw.slice(0, -1) : raw;
+            const error = await this.run(line, out);
+            if (error) return { status: 2, message: error };
+        }
+        return { status: 0, message: null };
     }
 
     // Runs one line; blank lines and lines starting with '#' do nothing. Resolves to an
@@ -119,8 +146,11 @@ export class PageSession {
         // A key whose character is a control character (Ctrl+A gives U+0001) types nothing
         // into a text box, in the window as in a browser; the automation would insert it.
         const typed = text.replace(/\p{Cc}/gu, '');
-        if ([...typed].length > LONGEST_TYPED) await keyboard.sendCharacter(typed);
-        else await keyboard.type(typed);
+        if ([...typed].length <= LONGEST_TYPED) await keyboard.type(typed);
+        else if (this.page.browser().protocol === 'cdp') await keyboard.sendCharacter(typed);
+        // WebDriver BiDi sends one character at a time; the page inserts the text as a
+        // paste does, with the same input events.
+        else await this.page.evaluate((text) => document.execCommand('insertText', false, text), typed);
         return null;
     }
 
