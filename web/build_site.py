@@ -5,7 +5,8 @@
 
 CORE_DIR holds the core's build (rotasi-core.mjs, rotasi-core.wasm). The stylesheet
 web/rotasi.css and the module (the core's loader, then web/rotasi.js) are put inside
-index.html; beside it go the core and the pictures. The page's texts
+index.html, and web/prerender.mjs (run by node) writes the window's first frame into
+it; beside it go the core and the pictures. The page's texts
 come from the program's Qt Linguist files, translations/*.ts: every message goes into a
 catalogue {language: {key: {source, translation}}} inlined in index.html, keyed by
 "context|disambiguation", or "context||source" for a message without one (Qt's own
@@ -15,6 +16,7 @@ import json
 import pathlib
 import re
 import shutil
+import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -64,9 +66,12 @@ def main():
     page = (web / "index.html").read_text(encoding="utf-8")
     page = page.replace('<link rel="stylesheet" href="rotasi.css">', f"<style>\n{style}</style>")
     page = page.replace('<script type="module" src="rotasi.js"></script>',
-                        f'<script type="module" blocking="render">\n{inline(script)}\n</script>')
+                        f'<script type="module">\n{inline(script)}\n</script>')
     page = page.replace("<!--catalogue-->",
                         f'<script type="application/json" id="catalogue">{inline(catalogue)}</script>')
+    # The first frame shows as the page is read: nothing waits for the module or the core.
+    page = subprocess.run([shutil.which("node") or "node", str(web / "prerender.mjs"), str(core)],
+                          input=page, capture_output=True, check=True, encoding="utf-8").stdout
     (site / "index.html").write_text(page, encoding="utf-8")
 
     shutil.copyfile(core / "rotasi-core.wasm", site / "rotasi-core.wasm")

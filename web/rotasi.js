@@ -1,11 +1,16 @@
 // The Rotasi window as a page. The page only wires: the controls hand their texts and
 // option states to the WebAssembly core when a button is clicked, the core runs the
 // handler and says what to draw, and the captions and failures come from the core too.
-// The build puts the core's loader (createCore) in front of this module.
+// The build puts the core's loader (createCore) in front of this module, and writes the
+// first frame into the page with the same core and this module's own functions (see
+// web/prerender.mjs, which imports them), so the window shows before the core is ready.
 
 const TWIPS_PER_PIXEL = 15;
 // The window's own size, in pixels, which the page scales down to fit a narrow screen.
 const DESIGN_WIDTH = 11025 / TWIPS_PER_PIXEL;
+// The client area's size as the page opens (rotasi.css), for which the first frame is drawn.
+const CLIENT_WIDTH = 735;
+const CLIENT_HEIGHT = 428;
 
 // The controls in tab order, as designed: place in twips (left, top, width, height) and
 // back colour. `command` numbers a button's handler in the core, `box` a text box,
@@ -142,63 +147,169 @@ function colour([red, green, blue]) {
     return `rgb(${red}, ${green}, ${blue})`;
 }
 
-function placeControl(element, control) {
-    const [left, top, width, height] = control.place;
-    Object.assign(element.style, {
-        left: pixels(left), top: pixels(top), width: pixels(width), height: pixels(height),
-    });
-    if (control.back) element.style.setProperty('--back', colour(control.back));
-    if (control.fore) element.style.setProperty('--fore', colour(control.fore));
+function escape(text) {
+    return String(text).replace(/[&<>"]/g, (character) => `&#${character.charCodeAt(0)};`);
 }
 
-function describe(element, control, texts) {
-    const text = (role) => texts.get(`Panel|${control.name} ${role}`);
-    const name = text('name');
-    const tooltip = text('tooltip');
-    const description = text('description');
-    if (name) element.setAttribute('aria-label', name);
-    if (tooltip) element.title = tooltip;
-    if (description) element.setAttribute('aria-description', description);
+// What the elements say in a language, by element id: accessible name, tooltip,
+// description and placeholder as attributes (undefined: none), `text` for what shows.
+// The build writes them into the page in its own language; the page sets them anew when
+// the browser's language is another.
+function wording(controls, texts) {
+    const words = {};
+    for (const control of controls) {
+        const text = (role) => texts.get(`Panel|${control.name} ${role}`);
+        const word = {};
+        if (control.kind === 'text') {
+            word.placeholder = text('placeholder');
+            word['aria-label'] = word.placeholder ?? control.name;
+        }
+        if (control.kind === 'label') word.text = text('name') ?? control.caption;
+        word['aria-label'] = text('name') ?? word['aria-label'];
+        word.title = text('tooltip');
+        word['aria-description'] = text('description');
+        words[control.name] = word;
+    }
+    const refleksi = controls.find((control) => control.name === 'cmd_refleksi');
+    words['option-group'] = {
+        'aria-label': texts.get('Panel|cmd_refleksi name') ?? refleksi.caption,
+    };
+    words.drawing = { 'aria-label': texts.get('Triangle|name') ?? 'Rotasi' };
+    words['failure-ok'] = { text: texts.get('QPlatformTheme||OK') ?? 'OK' };
+    return words;
 }
 
-function makeControl(control, texts) {
-    if (control.kind === 'text') {
-        const input = document.createElement('input');
-        Object.assign(input, { type: 'text', id: control.name, className: 'control' });
-        input.autocomplete = 'off';
-        input.spellcheck = false;
-        const placeholder = texts.get(`Panel|${control.name} placeholder`);
-        if (placeholder) input.placeholder = placeholder;
-        input.setAttribute('aria-label', placeholder ?? control.name);
-        placeControl(input, control);
-        describe(input, control, texts);
-        return { element: input, frame: input };
+function reword(element, word) {
+    for (const [name, value] of Object.entries(word)) {
+        if (name === 'text') element.textContent = value;
+        else if (value === undefined) element.removeAttribute(name);
+        else element.setAttribute(name, value);
     }
-    if (control.kind === 'option') {
-        const frame = document.createElement('label');
-        frame.className = 'control';
-        const radio = document.createElement('input');
-        Object.assign(radio, { type: 'radio', name: 'axis', id: control.name });
-        frame.append(radio, control.caption);
-        placeControl(frame, control);
-        describe(radio, control, texts);
-        return { element: radio, frame };
+}
+
+function attributes(list) {
+    return Object.entries(list)
+        .filter(([name, value]) => name !== 'text' && value !== undefined && value !== false)
+        .map(([name, value]) => (value === true ? ` ${name}` : ` ${name}="${escape(value)}"`))
+        .join('');
+}
+
+// The controls as HTML in tab order, the two options in one group where the first of
+// them stands, and the style rules that put each at its design place in its colours.
+function controlsMarkup(controls, words) {
+    const rules = [];
+    const place = (selector, control) => {
+        const [left, top, width, height] = control.place;
+        let rule = `left:${pixels(left)};top:${pixels(top)};width:${pixels(width)};`
+            + `height:${pixels(height)}`;
+        if (control.back) rule += `;--back:${colour(control.back)}`;
+        if (control.fore) rule += `;--fore:${colour(control.fore)}`;
+        rules.push(`${selector}{${rule}}`);
+    };
+    const markup = (control) => {
+        const word = words[control.name];
+        const name = control.name;
+        if (control.kind === 'text') {
+            place(`#${name}`, control);
+            return `<input${attributes({ type: 'text', id: name, class: 'control',
+                autocomplete: 'off', spellcheck: 'false', ...word })}>`;
+        }
+        if (control.kind === 'option') {
+            place(`label[for="${name}"]`, control);
+            return `<label class="control" for="${name}"><input${attributes({ type: 'radio',
+                name: 'axis', id: name, ...word })}>${escape(control.caption)}</label>`;
+        }
+        if (control.kind === 'label') {
+            place(`#${name}`, control);
+            return `<div${attributes({ id: name, class: 'credit', ...word })}>`
+                + `${escape(word.text)}</div>`;
+        }
+        place(`#${name}`, control);
+        const kind = control.kind === 'picture-button' ? 'control picture-button' : 'control';
+        // Form_Load leaves the focus on the first control in tab order.
+        return `<button${attributes({ type: 'button', id: name, class: kind,
+            autofocus: control === controls[0], ...word })}>${escape(control.caption)}</button>`;
+    };
+    const options = controls.filter((control) => control.kind === 'option');
+    const html = [];
+    for (const control of controls) {
+        if (control.kind !== 'option') html.push(markup(control));
+        else if (control === options[0])
+            html.push(`<fieldset${attributes({ class: 'option-group', id: 'option-group',
+                ...words['option-group'] })}>${options.map(markup).join('')}</fieldset>`);
     }
-    if (control.kind === 'label') {
-        const label = document.createElement('div');
-        Object.assign(label, { id: control.name, className: 'credit' });
-        label.textContent = texts.get(`Panel|${control.name} name`) ?? control.caption;
-        placeControl(label, control);
-        describe(label, control, texts);
-        return { element: label, frame: label };
+    return { html: html.join('\n'), style: rules.join('\n') };
+}
+
+// The segments of the core's drawing (Core.drawing) that show, in pixels: a pen of width
+// w covers the w x w pixels from its point on.
+function* shownSegments(drawing) {
+    for (let at = 0; at < drawing.length; at += 9) {
+        if (!drawing[at]) continue;
+        const [x1, y1, x2, y2] = [1, 2, 3, 4].map((i) => drawing[at + i] / TWIPS_PER_PIXEL);
+        yield { x1, y1, x2, y2, pen: drawing[at + 8],
+            style: colour([drawing[at + 5], drawing[at + 6], drawing[at + 7]]) };
     }
-    const button = document.createElement('button');
-    Object.assign(button, { type: 'button', id: control.name, className: 'control' });
-    if (control.kind === 'picture-button') button.classList.add('picture-button');
-    button.textContent = control.caption;
-    placeControl(button, control);
-    describe(button, control, texts);
-    return { element: button, frame: button };
+}
+
+// The drawing as an SVG layer over the client area, stroke for stroke as Page.draw paints
+// it on the canvas, for the first frame; the canvas replaces it once the core is ready.
+function drawingMarkup(drawing, width, height) {
+    const shapes = [];
+    for (const { x1, y1, x2, y2, pen, style } of shownSegments(drawing)) {
+        if (x1 === x2 && y1 === y2) {
+            shapes.push(`<rect x="${x1}" y="${y1}" width="${pen}" height="${pen}" fill="${style}"/>`);
+            continue;
+        }
+        shapes.push(`<line x1="${x1 + pen / 2}" y1="${y1 + pen / 2}" x2="${x2 + pen / 2}" `
+            + `y2="${y2 + pen / 2}" stroke="${style}" stroke-width="${pen}"/>`);
+    }
+    return `<svg class="drawing" id="first-frame" width="${width}" height="${height}" `
+        + `fill="none" stroke-linecap="square" aria-hidden="true">${shapes.join('')}</svg>`;
+}
+
+function verticesText(core, texts) {
+    const pattern = texts.get('Triangle|description') ?? '(%1, %2), (%3, %4), (%5, %6)';
+    return Texts.fill(pattern, ...core.vertices());
+}
+
+// The panel as it is now, by control name: a box's text, an option's state.
+function panelNow(client) {
+    return Object.fromEntries([...client.querySelectorAll('input')].map(
+        (input) => [input.id, input.type === 'radio' ? input.checked : input.value]));
+}
+
+// Where a pointer event is in the client area, in window twips, when it is over the
+// picture or the bare surface: controls and the label keep their pointer moves to
+// themselves, and the drawing takes none.
+function pointerTwips(event, client, picture) {
+    if (event.target !== client && event.target !== picture) return null;
+    const box = client.getBoundingClientRect();
+    const scale = box.width / client.offsetWidth;
+    return {
+        x: ((event.clientX - box.left) / scale) * TWIPS_PER_PIXEL,
+        y: ((event.clientY - box.top) / scale) * TWIPS_PER_PIXEL,
+    };
+}
+
+// The tab chain is a ring, as in the window: Tab on the last control goes to the first,
+// Shift+Tab on the first to the last.
+function ringTab(event, client) {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+    const stops = client.querySelectorAll('button, input');
+    const [first, last] = [stops[0], stops[stops.length - 1]];
+    const [from, to] = event.shiftKey ? [first, last] : [last, first];
+    if (event.target !== from) return;
+    event.preventDefault();
+    to.focus();
+}
+
+// A screen narrower than the window shows it smaller; every coordinate stays as
+// designed, and the pointer is read back through the same scale.
+function fit() {
+    const room = window.innerWidth;
+    const needed = DESIGN_WIDTH + 2 + 16;
+    document.getElementById('fit').style.transform = room < needed ? `scale(${room / needed})` : '';
 }
 
 class Page {
@@ -206,74 +317,32 @@ class Page {
         this.core = core;
         this.texts = texts;
         this.client = document.getElementById('client');
-        this.picture = document.getElementById('Image1');
         this.canvas = document.getElementById('drawing');
         this.context = this.canvas.getContext('2d');
         this.titleBar = document.getElementById('caption');
         this.vertices = document.getElementById('vertices');
         this.dialog = document.getElementById('failure');
-        this.boxes = [];
-        this.options = [];
-        this.build();
-    }
-
-    build() {
-        const group = document.createElement('fieldset');
-        group.className = 'option-group';
-        const refleksi = CONTROLS.find((control) => control.name === 'cmd_refleksi');
-        group.setAttribute('aria-label', this.texts.get('Panel|cmd_refleksi name') ?? refleksi.caption);
-        for (const control of CONTROLS) {
-            const { element, frame } = makeControl(control, this.texts);
-            if (control.kind === 'option') {
-                if (!group.isConnected) this.client.append(group);
-                group.append(frame);
-                this.options[control.option] = element;
-            } else {
-                this.client.append(frame);
-            }
-            if (control.kind === 'text') this.boxes[control.box] = element;
-            if (control.command !== undefined)
-                element.addEventListener('click', () => this.click(control));
+        this.firstFrame = document.getElementById('first-frame');
+        // The controls are in the page as built, in the language the build chose.
+        if (document.documentElement.lang !== texts.language) {
+            document.documentElement.lang = texts.language;
+            for (const [id, word] of Object.entries(wording(CONTROLS, texts)))
+                reword(document.getElementById(id), word);
         }
-        document.documentElement.lang = this.texts.language;
-        this.canvas.setAttribute('aria-label', this.texts.get('Triangle|name') ?? 'Rotasi');
-        this.canvas.setAttribute('aria-describedby', 'vertices');
-        document.getElementById('failure-ok').textContent
-            = this.texts.get('QPlatformTheme||OK') ?? 'OK';
     }
 
+    // Form_Load as the page is built: the start-up caption and the drawing; here the
+    // same from the core, which takes over the drawing from the first frame's layer.
     start() {
-        // Form_Load: the start-up caption, then the window shows with the focus on
-        // cmd_translasi.
         this.setCaption(this.core.startupCaption());
-        this.announce();
-        const readOut = (event) => this.readOut(event);
-        this.client.addEventListener('pointermove', readOut);
-        this.client.addEventListener('pointerdown', (event) => {
-            if (event.pointerType !== 'mouse') readOut(event);
-        });
-        this.client.addEventListener('keydown', (event) => this.ringTab(event));
-        // It reports the client area's size first right after the first layout, before
-        // the first paint: the drawing comes with the first frame, no layout forced.
+        const vertices = verticesText(this.core, this.texts);
+        if (this.vertices.textContent !== vertices) this.vertices.textContent = vertices;
+        this.canvas.dataset.endpoints = this.core.endpoints();
+        // It reports the client area's size first right after the next layout, before
+        // the paint: the drawing comes with that frame, no layout forced.
         new ResizeObserver(([entry]) => this.draw(entry.contentRect.width,
             entry.contentRect.height)).observe(this.client);
         this.watchPixelRatio();
-        window.addEventListener('resize', () => this.fit());
-        this.fit();
-        document.getElementById('cmd_translasi').focus({ preventScroll: true });
-        document.documentElement.dataset.state = 'ready';
-    }
-
-    // The tab chain is a ring, as in the window: Tab on the last control goes to the
-    // first, Shift+Tab on the first to the last.
-    ringTab(event) {
-        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-        const first = document.getElementById(CONTROLS[0].name);
-        const last = document.getElementById(CONTROLS.findLast((c) => c.kind !== 'label').name);
-        const [from, to] = event.shiftKey ? [first, last] : [last, first];
-        if (event.target !== from) return;
-        event.preventDefault();
-        to.focus();
     }
 
     setCaption(caption) {
@@ -281,26 +350,19 @@ class Page {
         this.titleBar.textContent = caption;
     }
 
-    // Over the picture or the bare surface only: controls and the label keep their
-    // pointer moves to themselves, and the drawing takes none.
-    readOut(event) {
-        if (event.target !== this.client && event.target !== this.picture) return;
-        const box = this.client.getBoundingClientRect();
-        const scale = box.width / this.client.offsetWidth;
-        const x = ((event.clientX - box.left) / scale) * TWIPS_PER_PIXEL;
-        const y = ((event.clientY - box.top) / scale) * TWIPS_PER_PIXEL;
+    readOut({ x, y }) {
         const caption = this.core.pointerCaption(x, y);
         if (caption !== null) this.setCaption(caption);
     }
 
-    // The panel as it is now, read when a button is clicked, as the handlers read it.
-    handOverPanel() {
-        this.boxes.forEach((box, index) => this.core.setText(index, box.value));
-        this.options.forEach((radio, index) => this.core.setOption(index, radio.checked));
-    }
-
-    click(control) {
-        this.handOverPanel();
+    // A command button's click, with the panel as it was when the button was clicked.
+    click(name, panel) {
+        const control = CONTROLS.find((c) => c.name === name && c.command !== undefined);
+        if (!control) return;
+        for (const { kind, name: box, box: index, option } of CONTROLS) {
+            if (kind === 'text') this.core.setText(index, panel[box]);
+            if (kind === 'option') this.core.setOption(option, panel[box]);
+        }
         const failure = this.core.click(control.command);
         if (failure) {
             this.showFailure(control.caption, failure);
@@ -333,8 +395,7 @@ class Page {
     }
 
     announce() {
-        const pattern = this.texts.get('Triangle|description') ?? '(%1, %2), (%3, %4), (%5, %6)';
-        this.vertices.textContent = Texts.fill(pattern, ...this.core.vertices());
+        this.vertices.textContent = verticesText(this.core, this.texts);
         this.canvas.dataset.endpoints = this.core.endpoints();
     }
 
@@ -356,11 +417,7 @@ class Page {
         context.clearRect(0, 0, width, height);
         context.lineCap = 'square';
         const drawing = this.core.drawing(width * TWIPS_PER_PIXEL, height * TWIPS_PER_PIXEL);
-        for (let at = 0; at < drawing.length; at += 9) {
-            if (!drawing[at]) continue;
-            const pen = drawing[at + 8];
-            const [x1, y1, x2, y2] = [1, 2, 3, 4].map((i) => drawing[at + i] / TWIPS_PER_PIXEL);
-            const style = colour([drawing[at + 5], drawing[at + 6], drawing[at + 7]]);
+        for (const { x1, y1, x2, y2, pen, style } of shownSegments(drawing)) {
             if (x1 === x2 && y1 === y2) {
                 context.fillStyle = style;
                 context.fillRect(x1, y1, pen, pen);
@@ -373,6 +430,9 @@ class Page {
             context.lineTo(x2 + pen / 2, y2 + pen / 2);
             context.stroke();
         }
+        // The canvas shows the same from now on, in this very frame.
+        this.firstFrame?.remove();
+        this.firstFrame = null;
     }
 
     watchPixelRatio() {
@@ -381,15 +441,6 @@ class Page {
             this.draw(this.size.width, this.size.height);
             this.watchPixelRatio();
         }, { once: true });
-    }
-
-    // A screen narrower than the window shows it smaller; every coordinate stays as
-    // designed, and the pointer is read back through the same scale.
-    fit() {
-        const fit = document.getElementById('fit');
-        const room = window.innerWidth;
-        const needed = DESIGN_WIDTH + 2 + 16;
-        fit.style.transform = room < needed ? `scale(${room / needed})` : '';
     }
 }
 
@@ -403,16 +454,61 @@ function readCatalogue() {
 }
 
 // The core's bytes are fetched while the page is read (the preload in index.html) and
-// compiled whole, which takes a few milliseconds where streaming compilation takes tens.
+// compiled away from the page's thread while they arrive.
 function instantiateWasm(imports, receive) {
-    fetch(new URL('rotasi-core.wasm', import.meta.url), { credentials: 'same-origin' })
-        .then((response) => response.arrayBuffer())
-        .then((bytes) => WebAssembly.instantiate(bytes, imports))
+    const response = fetch(new URL('rotasi-core.wasm', import.meta.url),
+        { credentials: 'same-origin' });
+    WebAssembly.instantiateStreaming(response, imports)
         .then(({ instance, module }) => receive(instance, module));
     return {};
 }
 
-const core = new Core(await createCore({ instantiateWasm }));
-const texts = new Texts(
-    readCatalogue(), core.interfaceLanguage(navigator.languages ?? [navigator.language]));
-new Page(core, texts).start();
+// Start-up. The first frame is in the page as built: the caption, the controls, and the
+// drawing as a layer the canvas replaces. The page listens at once; what needs the core (a
+// command button's click, the pointer's read-out) waits, in order, until the core is
+// ready, a click with the panel as it was when it was made. Typing needs nothing.
+async function startUp() {
+    const client = document.getElementById('client');
+    const picture = document.getElementById('Image1');
+    const waiting = [];
+    let page = null;
+    const act = (action) => (page ? action(page) : waiting.push(action));
+    client.addEventListener('click', (event) => {
+        const button = event.target.closest('button');
+        if (!button) return;
+        const panel = panelNow(client);
+        act((ready) => ready.click(button.id, panel));
+    });
+    const readOut = (event) => {
+        const point = pointerTwips(event, client, picture);
+        if (point) act((ready) => ready.readOut(point));
+    };
+    client.addEventListener('pointermove', readOut);
+    client.addEventListener('pointerdown', (event) => {
+        if (event.pointerType !== 'mouse') readOut(event);
+    });
+    client.addEventListener('keydown', (event) => ringTab(event, client));
+    window.addEventListener('resize', fit);
+    fit();
+
+    const core = new Core(await createCore({ instantiateWasm }));
+    const texts = new Texts(
+        readCatalogue(), core.interfaceLanguage(navigator.languages ?? [navigator.language]));
+    const ready = new Page(core, texts);
+    ready.start();
+    // A failure's message is modal: what came after the failed click would have met it.
+    for (const action of waiting) {
+        if (ready.dialog.open) break;
+        action(ready);
+    }
+    page = ready;
+    document.documentElement.dataset.state = 'ready';
+}
+
+// The build (web/prerender.mjs) runs the same code under Node, where there is no page.
+if (typeof document !== 'undefined') await startUp();
+
+export {
+    CLIENT_HEIGHT, CLIENT_WIDTH, CONTROLS, Core, TWIPS_PER_PIXEL, Texts, controlsMarkup,
+    drawingMarkup, escape, verticesText, wording,
+};
