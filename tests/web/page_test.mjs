@@ -61,6 +61,73 @@ test('opens as the window does: start-up caption, focus shown on Translasi', asy
     }
 });
 
+test('the first frame shows before the core is ready, as the ready page shows it', async () => {
+    const seen = (page) => page.evaluate(() => ({
+        title: document.title,
+        titleBar: document.getElementById('caption').textContent,
+        vertices: document.getElementById('vertices').textContent,
+        focus: document.activeElement?.id,
+        controls: [...document.querySelectorAll('#client input, #client button, #Label1')].map(
+            (element) => {
+                const frame = element.type === 'radio' ? element.closest('label') : element;
+                const box = frame.getBoundingClientRect();
+                return [element.id, element.placeholder ?? '', frame.textContent,
+                    getComputedStyle(frame).backgroundColor, box.left, box.top, box.width,
+                    box.height].join(' ');
+            }),
+    }));
+    const waiting = await openPage({ language: 'id-ID', holdCore: true });
+    const ready = await openPage({ language: 'id-ID' });
+    try {
+        const first = await seen(waiting.page);
+        assert.equal(await waiting.page.evaluate(() => document.documentElement.dataset.state),
+            undefined);
+        assert.ok(await waiting.page.$('#first-frame'), 'the drawing of the first frame');
+        assert.equal(first.title, '2760,3600');
+        assert.equal(first.controls.length, 16);
+        assert.deepEqual(first, await seen(ready.page));
+        await waiting.releaseCore();
+        await waiting.page.waitForFunction(() => !document.getElementById('first-frame'));
+        assert.deepEqual(waiting.errors, []);
+    } finally {
+        await waiting.close();
+        await ready.close();
+    }
+});
+
+test('a click, a keystroke and a pointer move made before the core is ready are held and run in order', async () => {
+    const early = await openPage({ holdCore: true });
+    const usual = await openPage();
+    try {
+        const translasi = await centre(early.page, 'cmd_translasi');
+        const over = await pointAt(early.page, 4500, 1500);
+        for (const { page } of [early, usual]) {
+            await typeInto(page, 'trx', '2');
+            await typeInto(page, 'try', '1');
+            await page.mouse.click(translasi.x, translasi.y);
+            // The focus is on Translasi now: Return clicks it again.
+            await page.keyboard.press('Enter');
+            // Typed after the clicks: kept in the box, not read by them.
+            await typeInto(page, 'trx', '7');
+            await page.mouse.move(over.x, over.y);
+        }
+        assert.equal(await early.page.evaluate(() => document.documentElement.dataset.state),
+            undefined, 'the core came before the clicks were made');
+        await early.releaseCore();
+        const [held, direct] = [await state(early.page), await state(usual.page)];
+        assert.equal(held.endpoints, direct.endpoints);
+        assert.equal(held.endpoints.split('\n')[2], '4840 1240 4840 2320');
+        assert.equal(held.vertices, direct.vertices);
+        assert.match(held.title, /^KoordinaT Form = 4500,1500 /);
+        assert.equal(held.title, direct.title);
+        assert.equal(await early.page.$eval('#trx', (box) => box.value), '27');
+        assert.deepEqual(early.errors, []);
+    } finally {
+        await early.close();
+        await usual.close();
+    }
+});
+
 test('every control is named and the two options are one group', async () => {
     const { page, close } = await openPage();
     try {
