@@ -454,11 +454,12 @@ function readCatalogue() {
 }
 
 // The core's bytes are fetched while the page is read (the preload in index.html) and
-// compiled away from the page's thread while they arrive.
+// compiled whole, asynchronously, away from the page's thread; compiling them as they
+// stream in was measured to leave several times as much work on the page's thread.
 function instantiateWasm(imports, receive) {
-    const response = fetch(new URL('rotasi-core.wasm', import.meta.url),
-        { credentials: 'same-origin' });
-    WebAssembly.instantiateStreaming(response, imports)
+    fetch(new URL('rotasi-core.wasm', import.meta.url), { credentials: 'same-origin' })
+        .then((response) => response.arrayBuffer())
+        .then((bytes) => WebAssembly.instantiate(bytes, imports))
         .then(({ instance, module }) => receive(instance, module));
     return {};
 }
