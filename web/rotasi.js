@@ -372,6 +372,8 @@ class Page {
         this.vertices = document.getElementById('vertices');
         this.dialog = document.getElementById('failure');
         this.firstFrame = document.getElementById('first-frame');
+        // Settled once the canvas has drawn for the first time.
+        this.drawn = new Promise((resolve) => { this.hasDrawn = resolve; });
         this.boxes = [];
         this.options = [];
         this.adopt();
@@ -524,6 +526,7 @@ class Page {
         // The canvas shows the same from now on, in this very frame.
         this.firstFrame?.remove();
         this.firstFrame = null;
+        this.hasDrawn();
     }
 
     watchPixelRatio() {
@@ -594,6 +597,8 @@ async function startUp() {
         action(ready);
     }
     page = ready;
+    // Ready once the canvas shows the drawing, with the layout it is drawn for.
+    await ready.drawn;
     document.documentElement.dataset.state = 'ready';
 }
 
