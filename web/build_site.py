@@ -5,7 +5,8 @@
 
 CORE_DIR holds the core's build (rotasi-core.mjs, rotasi-core.wasm). The stylesheet
 web/rotasi.css and the module (the core's loader, then web/rotasi.js), both minified by
-esbuild from the project's node_modules, are put inside index.html. The page's texts
+esbuild from the project's node_modules, are put inside index.html, and web/prerender.mjs
+(run by node) writes the window's first frame into it. The page's texts
 come from the program's Qt Linguist files, translations/*.ts: every message goes into a
 catalogue {language: {key: {source, translation}}} inlined in index.html, keyed by
 "context|disambiguation", or "context||source" for a message without one (Qt's own
@@ -246,6 +247,26 @@ def main():
         return re.sub(r"</(script|style)", r"<\\/\1", text, flags=re.IGNORECASE)
 
     script = inline(script)
+    page = renamed((web / "index.html").read_text(encoding="utf-8"), names)
+    replacements = {
+        "<!--description-->":
+            f'<meta name="description" lang="id" content="{html.escape(entry.get("Comment[id]", ""))}">',
+        '<link rel="stylesheet" href="rotasi.css">': f"<style>{style}</style>",
+        '<script type="module" src="rotasi.js"></script>': f'<script type="module">{script}</script>',
+        "<!--catalogue-->": f'<script type="application/json" id="catalogue">{inline(catalogue)}</script>',
+    }
+    for placeholder, text in replacements.items():
+        if placeholder not in page:
+            sys.exit(f"build_site.py: web/index.html lacks {placeholder}")
+        page = page.replace(placeholder, text)
+    # The first frame shows as the page is read: nothing waits for the module or the core.
+    # Its controls' places go into the inline stylesheet, which is hashed after.
+    try:
+        page = subprocess.run([shutil.which("node") or "node", str(web / "prerender.mjs"), str(core)],
+                              input=page, capture_output=True, check=True, encoding="utf-8").stdout
+    except subprocess.CalledProcessError as failure:
+        sys.exit(f"build_site.py: web/prerender.mjs failed:\n{failure.stderr}")
+    style = re.search(r"<style>(.*?)</style>", page, flags=re.DOTALL).group(1)
     # The policy names exactly what the page loads: its own module and stylesheet by their
     # hashes, the core compiled from its bytes, and the pictures, core, manifest and service
     # worker from its own origin. Nothing else, from anywhere, runs or loads.
@@ -259,21 +280,10 @@ def main():
         "worker-src 'self'",
         "base-uri 'none'",
     ])
-    page = renamed((web / "index.html").read_text(encoding="utf-8"), names)
-    replacements = {
-        "<!--content-security-policy-->":
-            f'<meta http-equiv="Content-Security-Policy" content="{policy}">',
-        "<!--description-->":
-            f'<meta name="description" lang="id" content="{html.escape(entry.get("Comment[id]", ""))}">',
-        '<link rel="stylesheet" href="rotasi.css">': f"<style>{style}</style>",
-        '<script type="module" src="rotasi.js"></script>':
-            f'<script type="module" blocking="render">{script}</script>',
-        "<!--catalogue-->": f'<script type="application/json" id="catalogue">{inline(catalogue)}</script>',
-    }
-    for placeholder, text in replacements.items():
-        if placeholder not in page:
-            sys.exit(f"build_site.py: web/index.html lacks {placeholder}")
-        page = page.replace(placeholder, text)
+    placeholder = "<!--content-security-policy-->"
+    if placeholder not in page:
+        sys.exit(f"build_site.py: web/index.html lacks {placeholder}")
+    page = page.replace(placeholder, f'<meta http-equiv="Content-Security-Policy" content="{policy}">')
     # Every file but the icons (the manifest's) is asked for by its new name.
     for logical, hashed in names.items():
         if not logical.startswith("icon-") and hashed not in page:

@@ -1,7 +1,10 @@
 // The Rotasi window as a page. The page only wires: the controls hand their texts and
 // option states to the WebAssembly core when a button is clicked, the core runs the
 // handler and says what to draw, and the captions and failures come from the core too.
-// The build puts the core's loader (createCore) in front of this module. The controls
+// The build puts the core's loader (createCore) in front of this module, and writes the
+// first frame into the page with the same core and this module's own functions (see
+// web/prerender.mjs, which imports them), so the window shows before the core is ready.
+// The controls
 // are built from the core's design table, which keeps them in tab order: each has a name,
 // a kind, a caption, its place in twips (left, top, width, height) and its back and fore
 // colours; `command` numbers a button's handler in the core, `box` a text box, `option`
@@ -123,13 +126,16 @@ function colour([red, green, blue]) {
 }
 
 // The design place goes into custom properties: the stylesheet puts the control there,
-// or into the panel's rows below the drawing on a narrow upright screen.
-function placeControl(element, control, twipsPerPixel) {
+// or into the panel's rows below the drawing on a narrow upright screen. As a list of
+// [name, value] for a style rule (the build) or an element's style (the page).
+function placeProperties(control, twipsPerPixel, { row, column }) {
     const [left, top, width, height] = control.place;
-    for (const [name, twips] of Object.entries({ left, top, width, height }))
-        element.style.setProperty(`--${name}`, pixels(twips, twipsPerPixel));
-    if (control.back) element.style.setProperty('--back', colour(control.back));
-    if (control.fore) element.style.setProperty('--fore', colour(control.fore));
+    const properties = Object.entries({ left, top, width, height })
+        .map(([name, twips]) => [`--${name}`, pixels(twips, twipsPerPixel)]);
+    if (control.back) properties.push(['--back', colour(control.back)]);
+    if (control.fore) properties.push(['--fore', colour(control.fore)]);
+    properties.push(['--row', String(row)], ['--column', String(column)]);
+    return properties;
 }
 
 // The panel as rows and columns for the stacked layout: a row per designed top, top to
@@ -158,54 +164,198 @@ function panelGrid(controls) {
     return { cells, columns: columns.length };
 }
 
-function describe(element, control, texts) {
-    const text = (role) => texts.get(`Panel|${control.name} ${role}`);
-    const name = text('name');
-    const tooltip = text('tooltip');
-    const description = text('description');
-    if (name) element.setAttribute('aria-label', name);
-    if (tooltip) element.title = tooltip;
-    if (description) element.setAttribute('aria-description', description);
+// Every custom property the design gives, by selector: the client area's and the
+// picture's design sizes (also as plain numbers, for the stacked layout's proportions),
+// the panel's columns, and each control's place, colours and grid cell.
+function designProperties(form) {
+    const twipsPerPixel = form.twipsPerPixel;
+    const [width, height] = form.client;
+    const [pictureWidth, pictureHeight] = form.background;
+    const grid = panelGrid(form.controls);
+    const rules = new Map([
+        [':root', [
+            ['--client-width', pixels(width, twipsPerPixel)],
+            ['--client-height', pixels(height, twipsPerPixel)],
+            ['--picture-width', pixels(pictureWidth, twipsPerPixel)],
+            ['--picture-height', pixels(pictureHeight, twipsPerPixel)],
+            ['--client-w', String(width / twipsPerPixel)],
+            ['--client-h', String(height / twipsPerPixel)],
+            ['--picture-w', String(pictureWidth / twipsPerPixel)],
+            ['--picture-h', String(pictureHeight / twipsPerPixel)],
+        ]],
+        ['#client', [['--columns', String(grid.columns)]]],
+    ]);
+    for (const control of form.controls) {
+        const cell = grid.cells.get(control.name);
+        const selector = control.kind === 'option' ? `label[for="${control.name}"]` : `#${control.name}`;
+        rules.set(selector, placeProperties(control, twipsPerPixel, cell));
+        if (control.kind === 'option' && !rules.has('#option-group'))
+            rules.set('#option-group', [['--row', String(cell.row)]]);
+    }
+    return rules;
 }
 
-function makeControl(control, texts, twipsPerPixel) {
-    if (control.kind === 'text') {
-        const input = document.createElement('input');
-        Object.assign(input, { type: 'text', id: control.name, className: 'control' });
-        input.autocomplete = 'off';
-        input.spellcheck = false;
-        const placeholder = texts.get(`Panel|${control.name} placeholder`);
-        if (placeholder) input.placeholder = placeholder;
-        input.setAttribute('aria-label', placeholder ?? control.name);
-        placeControl(input, control, twipsPerPixel);
-        describe(input, control, texts);
-        return { element: input, frame: input };
+// The same as style rules, for the page as built.
+function designRules(form) {
+    return [...designProperties(form)].map(([selector, properties]) => `${selector}{${
+        properties.map(([name, value]) => `${name}:${value}`).join(';')}}`).join('\n');
+}
+
+function escape(text) {
+    return String(text).replace(/[&<>"]/g, (character) => `&#${character.charCodeAt(0)};`);
+}
+
+// What the elements say in a language, by element id: accessible name, tooltip,
+// description and placeholder as attributes (undefined: none), `text` for what shows.
+// The build writes them into the page in its own language; the page sets them anew when
+// the browser's language is another.
+function wording(controls, texts) {
+    const words = {};
+    for (const control of controls) {
+        const text = (role) => texts.get(`Panel|${control.name} ${role}`);
+        const word = {};
+        if (control.kind === 'text') {
+            word.placeholder = text('placeholder');
+            word['aria-label'] = word.placeholder ?? control.name;
+        }
+        if (control.kind === 'label') word.text = text('name') ?? '';
+        word['aria-label'] = text('name') ?? word['aria-label'];
+        word.title = text('tooltip');
+        word['aria-description'] = text('description');
+        words[control.name] = word;
     }
-    if (control.kind === 'option') {
-        const frame = document.createElement('label');
-        frame.className = 'control';
-        const radio = document.createElement('input');
-        Object.assign(radio, { type: 'radio', name: 'axis', id: control.name });
-        frame.append(radio, control.caption);
-        placeControl(frame, control, twipsPerPixel);
-        describe(radio, control, texts);
-        return { element: radio, frame };
+    const refleksi = controls.find((control) => control.name === 'cmd_refleksi');
+    words['option-group'] = { 'aria-label': refleksi.caption };
+    words.drawing = { 'aria-label': texts.get('Triangle|name') ?? 'Rotasi' };
+    words['failure-ok'] = { text: texts.get('QPlatformTheme||OK') ?? 'OK' };
+    return words;
+}
+
+function reword(element, word) {
+    for (const [name, value] of Object.entries(word)) {
+        if (name === 'text') element.textContent = value;
+        else if (value === undefined) element.removeAttribute(name);
+        else element.setAttribute(name, value);
     }
-    if (control.kind === 'label') {
-        const label = document.createElement('div');
-        Object.assign(label, { id: control.name, className: 'credit' });
-        label.textContent = texts.get(`Panel|${control.name} name`) ?? '';
-        placeControl(label, control, twipsPerPixel);
-        describe(label, control, texts);
-        return { element: label, frame: label };
+}
+
+function attributes(list) {
+    return Object.entries(list)
+        .filter(([name, value]) => name !== 'text' && value !== undefined && value !== false)
+        .map(([name, value]) => (value === true ? ` ${name}` : ` ${name}="${escape(value)}"`))
+        .join('');
+}
+
+// The controls as HTML in tab order, the two options in one group where the first of
+// them stands; designRules places them.
+function controlsMarkup(controls, words) {
+    const markup = (control) => {
+        const word = words[control.name];
+        const name = control.name;
+        if (control.kind === 'text') {
+            return `<input${attributes({ type: 'text', id: name, class: 'control',
+                autocomplete: 'off', spellcheck: 'false', ...word })}>`;
+        }
+        if (control.kind === 'option') {
+            return `<label class="control" for="${name}"><input${attributes({ type: 'radio',
+                name: 'axis', id: name, ...word })}>${escape(control.caption)}</label>`;
+        }
+        if (control.kind === 'label')
+            return `<div${attributes({ id: name, class: 'credit', ...word })}>${escape(word.text)}</div>`;
+        const kind = control.kind === 'picture-button' ? 'control picture-button' : 'control';
+        // Form_Load leaves the focus on the first control in tab order.
+        return `<button${attributes({ type: 'button', id: name, class: kind,
+            autofocus: control === controls[0], ...word })}>${escape(control.caption)}</button>`;
+    };
+    const options = controls.filter((control) => control.kind === 'option');
+    const html = [];
+    for (const control of controls) {
+        if (control.kind !== 'option') html.push(markup(control));
+        else if (control === options[0])
+            html.push(`<fieldset${attributes({ class: 'option-group', id: 'option-group',
+                ...words['option-group'] })}>${options.map(markup).join('')}</fieldset>`);
     }
-    const button = document.createElement('button');
-    Object.assign(button, { type: 'button', id: control.name, className: 'control' });
-    if (control.kind === 'picture-button') button.classList.add('picture-button');
-    button.textContent = control.caption;
-    placeControl(button, control, twipsPerPixel);
-    describe(button, control, texts);
-    return { element: button, frame: button };
+    return html.join('\n');
+}
+
+// The segments of the core's drawing (Core.drawing) that show, in pixels: a pen of width
+// w covers the w x w pixels from its point on.
+function* shownSegments(drawing, twipsPerPixel) {
+    for (let at = 0; at < drawing.length; at += 9) {
+        if (!drawing[at]) continue;
+        const [x1, y1, x2, y2] = [1, 2, 3, 4].map((i) => drawing[at + i] / twipsPerPixel);
+        yield { x1, y1, x2, y2, pen: drawing[at + 8],
+            style: colour([drawing[at + 5], drawing[at + 6], drawing[at + 7]]) };
+    }
+}
+
+// The drawing as an SVG layer over the client area, stroke for stroke as Page.draw paints
+// it on the canvas, for the first frame; the canvas replaces it once the core is ready.
+function drawingMarkup(drawing, twipsPerPixel, width, height) {
+    const shapes = [];
+    for (const { x1, y1, x2, y2, pen, style } of shownSegments(drawing, twipsPerPixel)) {
+        if (x1 === x2 && y1 === y2) {
+            shapes.push(`<rect x="${x1}" y="${y1}" width="${pen}" height="${pen}" fill="${style}"/>`);
+            continue;
+        }
+        shapes.push(`<line x1="${x1 + pen / 2}" y1="${y1 + pen / 2}" x2="${x2 + pen / 2}" `
+            + `y2="${y2 + pen / 2}" stroke="${style}" stroke-width="${pen}"/>`);
+    }
+    return `<svg class="drawing" id="first-frame" width="${width}" height="${height}" `
+        + `viewBox="0 0 ${width} ${height}" fill="none" stroke-linecap="square" `
+        + `aria-hidden="true">${shapes.join('')}</svg>`;
+}
+
+function verticesText(core, texts) {
+    const pattern = texts.get('Triangle|description') ?? '(%1, %2), (%3, %4), (%5, %6)';
+    return Texts.fill(pattern, ...core.vertices());
+}
+
+// The panel as it is now, by control name: a box's text, an option's state.
+function panelNow(client) {
+    return Object.fromEntries([...client.querySelectorAll('input')].map(
+        (input) => [input.id, input.type === 'radio' ? input.checked : input.value]));
+}
+
+// Whether the panel stands below the drawing (the stylesheet says so).
+function stacked(client) {
+    return getComputedStyle(client).getPropertyValue('--layout').trim() === 'stacked';
+}
+
+// The tab chain is a ring, as in the window: Tab on the last control goes to the first,
+// Shift+Tab on the first to the last.
+function ringTab(event, client) {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+    const stops = client.querySelectorAll('button, input');
+    const [first, last] = [stops[0], stops[stops.length - 1]];
+    const [from, to] = event.shiftKey ? [first, last] : [last, first];
+    if (event.target !== from) return;
+    event.preventDefault();
+    to.focus();
+}
+
+// A screen a little narrower than the window shows it smaller; every coordinate stays
+// as designed, and the pointer is read back through the same scale. The room is the
+// page's own width: a phone's window widens to what overflows it, the page does not.
+// Narrower still, the stylesheet stacks the panel below the drawing instead. The design
+// width is the stylesheet's, which the build and the page set from the core's table.
+function fit() {
+    const client = document.getElementById('client');
+    const room = document.documentElement.clientWidth;
+    const designWidth = Number(getComputedStyle(document.documentElement)
+        .getPropertyValue('--client-w'));
+    const needed = designWidth + 2 + 16;
+    document.getElementById('fit').style.transform
+        = !stacked(client) && room < needed ? `scale(${room / needed})` : '';
+}
+
+// Where a pointer event is over the picture, in the picture's shown pixels, with the
+// picture's shown width, when it is over the picture or the bare surface: controls and
+// the label keep their pointer moves to themselves, and the drawing takes none.
+function pointerOnPicture(event, client, picture) {
+    if (event.target !== client && event.target !== picture) return null;
+    const box = picture.getBoundingClientRect();
+    return { x: event.clientX - box.left, y: event.clientY - box.top, shownWidth: box.width };
 }
 
 class Page {
@@ -221,95 +371,49 @@ class Page {
         this.titleBar = document.getElementById('caption');
         this.vertices = document.getElementById('vertices');
         this.dialog = document.getElementById('failure');
+        this.firstFrame = document.getElementById('first-frame');
+        // Settled once the canvas has drawn for the first time.
+        this.drawn = new Promise((resolve) => { this.hasDrawn = resolve; });
         this.boxes = [];
         this.options = [];
-        this.build();
+        this.adopt();
     }
 
-    // The client area and the picture at their design sizes, for the stylesheet; the
-    // client area says how many twips a pixel is, for the read-out and the drivers.
-    setDesignSizes() {
+    // The controls are in the page as built, placed by its stylesheet. The page places
+    // them again from the core's table, which rules, and words them anew where the
+    // browser's language is not the one the build chose.
+    adopt() {
         this.client.dataset.twipsPerPixel = this.twipsPerPixel;
-        const style = document.documentElement.style;
-        const [width, height] = this.form.client;
-        const [pictureWidth, pictureHeight] = this.form.background;
-        style.setProperty('--client-width', pixels(width, this.twipsPerPixel));
-        style.setProperty('--client-height', pixels(height, this.twipsPerPixel));
-        style.setProperty('--picture-width', pixels(pictureWidth, this.twipsPerPixel));
-        style.setProperty('--picture-height', pixels(pictureHeight, this.twipsPerPixel));
-        // The same as plain numbers, for the stacked layout's proportions.
-        style.setProperty('--client-w', width / this.twipsPerPixel);
-        style.setProperty('--client-h', height / this.twipsPerPixel);
-        style.setProperty('--picture-w', pictureWidth / this.twipsPerPixel);
-        style.setProperty('--picture-h', pictureHeight / this.twipsPerPixel);
-    }
-
-    build() {
-        this.setDesignSizes();
-        const controls = this.form.controls;
-        const group = document.createElement('fieldset');
-        group.className = 'option-group';
-        const refleksi = controls.find((control) => control.name === 'cmd_refleksi');
-        group.setAttribute('aria-label', refleksi.caption);
-        const grid = panelGrid(controls);
-        this.client.style.setProperty('--columns', grid.columns);
-        for (const control of controls) {
-            const { element, frame } = makeControl(control, this.texts, this.twipsPerPixel);
-            const { row, column } = grid.cells.get(control.name);
-            frame.style.setProperty('--row', row);
-            frame.style.setProperty('--column', column);
-            if (control.kind === 'option') {
-                if (!group.isConnected) this.client.append(group);
-                group.style.setProperty('--row', row);
-                group.append(frame);
-                this.options[control.option] = element;
-            } else {
-                this.client.append(frame);
-            }
-            if (control.kind === 'text') this.boxes[control.box] = element;
-            if (control.command !== undefined)
-                element.addEventListener('click', () => this.click(control));
+        for (const [selector, properties] of designProperties(this.form)) {
+            const element = selector === ':root' ? document.documentElement
+                : document.querySelector(selector);
+            for (const [name, value] of properties) element.style.setProperty(name, value);
         }
-        document.documentElement.lang = this.texts.language;
-        this.canvas.setAttribute('aria-label', this.texts.get('Triangle|name') ?? 'Rotasi');
-        this.canvas.setAttribute('aria-describedby', 'vertices');
-        document.getElementById('failure-ok').textContent
-            = this.texts.get('QPlatformTheme||OK') ?? 'OK';
+        for (const control of this.form.controls) {
+            const element = document.getElementById(control.name);
+            if (control.kind === 'text') this.boxes[control.box] = element;
+            if (control.kind === 'option') this.options[control.option] = element;
+        }
+        if (document.documentElement.lang !== this.texts.language) {
+            document.documentElement.lang = this.texts.language;
+            for (const [id, word] of Object.entries(wording(this.form.controls, this.texts)))
+                reword(document.getElementById(id), word);
+        }
     }
 
+    // Form_Load as the page was built: the start-up caption and the drawing; here the same
+    // from the core, which takes the drawing over from the first frame's layer.
     start() {
-        // Form_Load: the start-up caption, then the window shows with the focus on
-        // cmd_translasi.
         this.setCaption(this.core.startupCaption());
-        this.announce();
-        const readOut = (event) => this.readOut(event);
-        this.client.addEventListener('pointermove', readOut);
-        this.client.addEventListener('pointerdown', (event) => {
-            if (event.pointerType !== 'mouse') readOut(event);
-        });
-        this.client.addEventListener('keydown', (event) => this.ringTab(event));
-        // It reports the client area's size first right after the first layout, before
-        // the first paint: the drawing comes with the first frame, no layout forced.
+        const vertices = verticesText(this.core, this.texts);
+        if (this.vertices.textContent !== vertices) this.vertices.textContent = vertices;
+        this.canvas.dataset.endpoints = this.core.endpoints();
+        // It reports the client area's size first right after the next layout, before
+        // the paint: the drawing comes with that frame, no layout forced.
         new ResizeObserver(([entry]) => this.draw(...this.drawnArea(entry.contentRect.width,
             entry.contentRect.height))).observe(this.client);
         this.watchPixelRatio();
-        window.addEventListener('resize', () => this.fit());
-        this.fit();
-        document.getElementById('cmd_translasi').focus({ preventScroll: true });
-        document.documentElement.dataset.state = 'ready';
-    }
-
-    // The tab chain is a ring, as in the window: Tab on the last control goes to the
-    // first, Shift+Tab on the first to the last.
-    ringTab(event) {
-        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-        const controls = this.form.controls;
-        const first = document.getElementById(controls[0].name);
-        const last = document.getElementById(controls.findLast((c) => c.kind !== 'label').name);
-        const [from, to] = event.shiftKey ? [first, last] : [last, first];
-        if (event.target !== from) return;
-        event.preventDefault();
-        to.focus();
+        fit();
     }
 
     setCaption(caption) {
@@ -317,32 +421,28 @@ class Page {
         this.titleBar.textContent = caption;
     }
 
-    // Over the picture or the bare surface only: controls and the label keep their
-    // pointer moves to themselves, and the drawing takes none. The picture stands at the
-    // client area's corner, at its designed size times the scale the window is shown at;
-    // shown smaller or larger, a point lies between the window's pixels and reads as the
+    // A pointer over the picture (pointerOnPicture). The picture stands at the client
+    // area's corner, at its designed size times the scale the window is shown at; shown
+    // smaller or larger, a point lies between the window's pixels and reads as the
     // nearest one. Stacked, only the drawing reads out: the panel is no window surface.
-    readOut(event) {
-        if (event.target !== this.client && event.target !== this.picture) return;
-        const box = this.picture.getBoundingClientRect();
-        const scale = box.width / this.pictureWidth();
+    readOut({ x: left, y: top, shownWidth }) {
+        const scale = shownWidth / this.pictureWidth();
         const pixel = (at) => (scale === 1 ? at : Math.round(at / scale));
-        const x = pixel(event.clientX - box.left) * this.twipsPerPixel;
-        const y = pixel(event.clientY - box.top) * this.twipsPerPixel;
+        const x = pixel(left) * this.twipsPerPixel;
+        const y = pixel(top) * this.twipsPerPixel;
         const [width, height] = this.form.client;
-        if (this.stacked() && (x >= width || y >= height)) return;
+        if (stacked(this.client) && (x >= width || y >= height)) return;
         const caption = this.core.pointerCaption(x, y);
         if (caption !== null) this.setCaption(caption);
     }
 
-    // The panel as it is now, read when a button is clicked, as the handlers read it.
-    handOverPanel() {
-        this.boxes.forEach((box, index) => this.core.setText(index, box.value));
-        this.options.forEach((radio, index) => this.core.setOption(index, radio.checked));
-    }
-
-    click(control) {
-        this.handOverPanel();
+    // A command button's click, with the panel as it was when the button was clicked
+    // (panelNow), handed over as the handlers read it.
+    click(name, panel) {
+        const control = this.form.controls.find((c) => c.name === name && c.command !== undefined);
+        if (!control) return;
+        this.boxes.forEach((box, index) => this.core.setText(index, panel[box.id]));
+        this.options.forEach((radio, index) => this.core.setOption(index, panel[radio.id]));
         const failure = this.core.click(control.command);
         if (failure) {
             this.showFailure(control.caption, failure);
@@ -371,21 +471,15 @@ class Page {
     }
 
     announce() {
-        const pattern = this.texts.get('Triangle|description') ?? '(%1, %2), (%3, %4), (%5, %6)';
-        this.vertices.textContent = Texts.fill(pattern, ...this.core.vertices());
+        this.vertices.textContent = verticesText(this.core, this.texts);
         this.canvas.dataset.endpoints = this.core.endpoints();
-    }
-
-    // Whether the panel stands below the drawing (the stylesheet says so).
-    stacked() {
-        return getComputedStyle(this.client).getPropertyValue('--layout').trim() === 'stacked';
     }
 
     // The drawn part of the client area, in window pixels: all of it as designed (the area
     // can be resized), the designed area where the panel stands below it.
     drawnArea(width, height) {
         const [clientWidth, clientHeight] = this.form.client;
-        return this.stacked()
+        return stacked(this.client)
             ? [clientWidth / this.twipsPerPixel, clientHeight / this.twipsPerPixel]
             : [width, height];
     }
@@ -416,11 +510,7 @@ class Page {
         context.lineCap = 'square';
         const twipsPerPixel = this.twipsPerPixel;
         const drawing = this.core.drawing(width * twipsPerPixel, height * twipsPerPixel);
-        for (let at = 0; at < drawing.length; at += 9) {
-            if (!drawing[at]) continue;
-            const pen = drawing[at + 8];
-            const [x1, y1, x2, y2] = [1, 2, 3, 4].map((i) => drawing[at + i] / twipsPerPixel);
-            const style = colour([drawing[at + 5], drawing[at + 6], drawing[at + 7]]);
+        for (const { x1, y1, x2, y2, pen, style } of shownSegments(drawing, twipsPerPixel)) {
             if (x1 === x2 && y1 === y2) {
                 context.fillStyle = style;
                 context.fillRect(x1, y1, pen, pen);
@@ -433,6 +523,10 @@ class Page {
             context.lineTo(x2 + pen / 2, y2 + pen / 2);
             context.stroke();
         }
+        // The canvas shows the same from now on, in this very frame.
+        this.firstFrame?.remove();
+        this.firstFrame = null;
+        this.hasDrawn();
     }
 
     watchPixelRatio() {
@@ -441,17 +535,6 @@ class Page {
             this.draw(this.size.width, this.size.height);
             this.watchPixelRatio();
         }, { once: true });
-    }
-
-    // A screen a little narrower than the window shows it smaller; every coordinate stays
-    // as designed, and the pointer is read back through the same scale. The room is the
-    // page's own width: a phone's window widens to what overflows it, the page does not.
-    // Narrower still, the stylesheet stacks the panel below the drawing instead.
-    fit() {
-        const fit = document.getElementById('fit');
-        const room = document.documentElement.clientWidth;
-        const needed = this.form.client[0] / this.twipsPerPixel + 2 + 16;
-        fit.style.transform = !this.stacked() && room < needed ? `scale(${room / needed})` : '';
     }
 }
 
@@ -465,7 +548,8 @@ function readCatalogue() {
 }
 
 // The core's bytes are fetched while the page is read (the preload in index.html) and
-// compiled whole, which takes a few milliseconds where streaming compilation takes tens.
+// compiled whole, asynchronously, away from the page's thread; compiling them as they
+// stream in was measured to leave several times as much work on the page's thread.
 function instantiateWasm(imports, receive) {
     fetch(new URL('rotasi-core.wasm', import.meta.url), { credentials: 'same-origin' })
         .then((response) => response.arrayBuffer())
@@ -474,15 +558,61 @@ function instantiateWasm(imports, receive) {
     return {};
 }
 
-const core = new Core(await createCore({ instantiateWasm }));
-const texts = new Texts(
-    readCatalogue(), core.interfaceLanguage(navigator.languages ?? [navigator.language]));
-new Page(core, texts).start();
+// Start-up. The first frame is in the page as built: the caption, the controls, and the
+// drawing as a layer the canvas replaces. The page listens at once; what needs the core (a
+// command button's click, the pointer's read-out) waits, in order, until the core is
+// ready, a click with the panel as it was when it was made. Typing needs nothing.
+async function startUp() {
+    const client = document.getElementById('client');
+    const picture = document.getElementById('Image1');
+    const waiting = [];
+    let page = null;
+    const act = (action) => (page ? action(page) : waiting.push(action));
+    client.addEventListener('click', (event) => {
+        const button = event.target.closest('button');
+        if (!button) return;
+        const panel = panelNow(client);
+        act((ready) => ready.click(button.id, panel));
+    });
+    const readOut = (event) => {
+        const point = pointerOnPicture(event, client, picture);
+        if (point) act((ready) => ready.readOut(point));
+    };
+    client.addEventListener('pointermove', readOut);
+    client.addEventListener('pointerdown', (event) => {
+        if (event.pointerType !== 'mouse') readOut(event);
+    });
+    client.addEventListener('keydown', (event) => ringTab(event, client));
+    window.addEventListener('resize', fit);
+    fit();
 
-// After one visit the page opens without a network: a service worker keeps this build.
-// Where there is none (an insecure origin, a private window) the page simply stays online.
-try {
-    navigator.serviceWorker?.register('service-worker.js').catch(() => {});
-} catch {
-    // Reading navigator.serviceWorker throws where storage is refused.
+    const core = new Core(await createCore({ instantiateWasm }));
+    const texts = new Texts(
+        readCatalogue(), core.interfaceLanguage(navigator.languages ?? [navigator.language]));
+    const ready = new Page(core, texts);
+    ready.start();
+    // A failure's message is modal: what came after the failed click would have met it.
+    for (const action of waiting) {
+        if (ready.dialog.open) break;
+        action(ready);
+    }
+    page = ready;
+    // Ready once the canvas shows the drawing, with the layout it is drawn for.
+    await ready.drawn;
+    document.documentElement.dataset.state = 'ready';
 }
+
+// The build (web/prerender.mjs) runs the same code under Node, where there is no page.
+if (typeof document !== 'undefined') {
+    await startUp();
+
+    // After one visit the page opens without a network: a service worker keeps this build.
+    // Where there is none (an insecure origin, a private window) the page simply stays online.
+    try {
+        navigator.serviceWorker?.register('service-worker.js').catch(() => {});
+    } catch {
+        // Reading navigator.serviceWorker throws where storage is refused.
+    }
+}
+
+export { Core, Texts, controlsMarkup, designRules, drawingMarkup, escape, verticesText, wording };

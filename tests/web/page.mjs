@@ -9,9 +9,11 @@ export { SITE };
 export const BROWSER = testBrowser();
 
 // `beforeLoad`, a function, runs in the page (with `beforeLoadArgument`) before any of the
-// page's own scripts.
+// page's own scripts. With holdCore the core's bytes are held back until releaseCore() is
+// called, so the page shows its first frame, as built, and waits for the core; otherwise
+// it resolves once the page is ready.
 export async function openPage({ site = SITE, language = 'en-US', viewport = {}, path: at = '',
-    beforeLoad = null, beforeLoadArgument } = {}) {
+    beforeLoad = null, beforeLoadArgument, holdCore = false } = {}) {
     const server = await serveFolder(site);
     const browser = await launchBrowser({ language, browser: BROWSER });
     // A window of its own in a fresh context, as web-replay's sessions open theirs:
@@ -22,14 +24,30 @@ export async function openPage({ site = SITE, language = 'en-US', viewport = {},
     await page.bringToFront();
     await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1, ...viewport });
     if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad, beforeLoadArgument);
+    let release = () => {};
+    if (holdCore) {
+        const released = new Promise((resolve) => { release = resolve; });
+        await page.setRequestInterception(true);
+        page.on('request', (request) => {
+            if (new URL(request.url()).pathname.endsWith('.wasm'))
+                released.then(() => request.continue());
+            else request.continue();
+        });
+    }
+    const ready = () => page.waitForFunction(
+        () => document.documentElement.dataset.state === 'ready', { timeout: 20000 })
+        .catch((error) => {
+            throw errors[0] ?? error;
+        });
     await page.goto(addressOf(server) + at);
-    await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
-        { timeout: 20000 }).catch((error) => {
-        throw errors[0] ?? error;
-    });
+    if (!holdCore) await ready();
     return {
         page,
         errors,
+        async releaseCore() {
+            release();
+            await ready();
+        },
         async close() {
             await browser.close();
             server.close();

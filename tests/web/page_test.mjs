@@ -64,13 +64,20 @@ test('opens as the window does: start-up caption, focus shown on Translasi', asy
     }
 });
 
-test('builds its controls from the core: a control moved in the core moves on the page', async () => {
+test('places its controls from the core: a control moved in the core moves on the page', async () => {
     // Moves the fifth control in tab order, cmd_skala, 1200 twips left and 2400 down, in the
-    // core's table, as the page first asks the core for it. The optimised build gives the
-    // core's exports short names; the loader in the page says which.
+    // core's table, as the page first asks the core for it. The page as built holds the
+    // controls where the build's core put them; once ready, the page's core's table rules.
+    // The optimised build gives the core's exports short names; the loader in the page says
+    // which, as esbuild minified it
+    // (`._rotasi_form=t.asm.T`) or as emscripten wrote it (`["_rotasi_form"]=Module["asm"]["T"]`).
     const loader = await readFile(path.join(SITE, 'index.html'), 'utf8');
-    const exportName = (name) => loader.match(
-        new RegExp(`\\["_${name}"\\]=Module\\["asm"\\]\\["(\\w+)"\\]`))?.[1] ?? name;
+    const exportName = (name) => {
+        const found = loader.match(new RegExp(`\\._${name}=\\w+\\.asm\\.(\\w+)\\b`))
+            ?? loader.match(new RegExp(`\\["_${name}"\\]=Module\\["asm"\\]\\["(\\w+)"\\]`));
+        if (!found) throw new Error(`the page's loader does not say where _${name} is`);
+        return found[1];
+    };
     const { page, errors, close } = await openPage({
         beforeLoad: ({ form, shift }) => {
             const instantiate = WebAssembly.instantiate;
@@ -101,6 +108,73 @@ test('builds its controls from the core: a control moved in the core moves on th
         assert.deepEqual(errors, []);
     } finally {
         await close();
+    }
+});
+
+test('the first frame shows before the core is ready, as the ready page shows it', async () => {
+    const seen = (page) => page.evaluate(() => ({
+        title: document.title,
+        titleBar: document.getElementById('caption').textContent,
+        vertices: document.getElementById('vertices').textContent,
+        focus: document.activeElement?.id,
+        controls: [...document.querySelectorAll('#client input, #client button, #Label1')].map(
+            (element) => {
+                const frame = element.type === 'radio' ? element.closest('label') : element;
+                const box = frame.getBoundingClientRect();
+                return [element.id, element.placeholder ?? '', frame.textContent,
+                    getComputedStyle(frame).backgroundColor, box.left, box.top, box.width,
+                    box.height].join(' ');
+            }),
+    }));
+    const waiting = await openPage({ language: 'id-ID', holdCore: true });
+    const ready = await openPage({ language: 'id-ID' });
+    try {
+        const first = await seen(waiting.page);
+        assert.equal(await waiting.page.evaluate(() => document.documentElement.dataset.state),
+            undefined);
+        assert.ok(await waiting.page.$('#first-frame'), 'the drawing of the first frame');
+        assert.equal(first.title, '2760,3600');
+        assert.equal(first.controls.length, 16);
+        assert.deepEqual(first, await seen(ready.page));
+        await waiting.releaseCore();
+        await waiting.page.waitForFunction(() => !document.getElementById('first-frame'));
+        assert.deepEqual(waiting.errors, []);
+    } finally {
+        await waiting.close();
+        await ready.close();
+    }
+});
+
+test('a click, a keystroke and a pointer move made before the core is ready are held and run in order', async () => {
+    const early = await openPage({ holdCore: true });
+    const usual = await openPage();
+    try {
+        const translasi = await centre(early.page, 'cmd_translasi');
+        const over = await pointAt(early.page, 4500, 1500);
+        for (const { page } of [early, usual]) {
+            await typeInto(page, 'trx', '2');
+            await typeInto(page, 'try', '1');
+            await page.mouse.click(translasi.x, translasi.y);
+            // The focus is on Translasi now: Return clicks it again.
+            await page.keyboard.press('Enter');
+            // Typed after the clicks: kept in the box, not read by them.
+            await typeInto(page, 'trx', '7');
+            await page.mouse.move(over.x, over.y);
+        }
+        assert.equal(await early.page.evaluate(() => document.documentElement.dataset.state),
+            undefined, 'the core came before the clicks were made');
+        await early.releaseCore();
+        const [held, direct] = [await state(early.page), await state(usual.page)];
+        assert.equal(held.endpoints, direct.endpoints);
+        assert.equal(held.endpoints.split('\n')[2], '4840 1240 4840 2320');
+        assert.equal(held.vertices, direct.vertices);
+        assert.match(held.title, /^KoordinaT Form = 4500,1500 /);
+        assert.equal(held.title, direct.title);
+        assert.equal(await early.page.$eval('#trx', (box) => box.value), '27');
+        assert.deepEqual(early.errors, []);
+    } finally {
+        await early.close();
+        await usual.close();
     }
 });
 

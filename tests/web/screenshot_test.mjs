@@ -1,5 +1,6 @@
 // The axes and the triangle on the page are crisp and where the desktop draws them, at a
-// device pixel ratio of 1 and of 2: compared with the desktop window's own grab.
+// device pixel ratio of 1 and of 2: compared with the desktop window's own grab. The first
+// frame, shown as built before the core is ready, is the very same pixels.
 //   node tests/web/screenshot_test.mjs DESKTOP_REPLAY [--browser chromium|firefox]
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -28,10 +29,12 @@ function compare(images, ratio) {
         return context.getImageData(0, 0, image.width, image.height);
     };
     return Promise.all(images.map(load)).then((loaded) => {
-        const [desktop, drawn, bare] = loaded.map(pixelsOf);
+        const [desktop, drawn, bare, first] = loaded.map(pixelsOf);
         const { width, height } = desktop;
         if (drawn.width !== width || drawn.height !== height)
             return [`sizes differ: desktop ${width}x${height}, page ${drawn.width}x${drawn.height}`];
+        if (first.width !== width || first.height !== height)
+            return [`sizes differ: desktop ${width}x${height}, first frame ${first.width}x${first.height}`];
         const at = (x, y) => (y * width + x) * 4;
         const rgb = (data, x, y) => Array.from(data.data.subarray(at(x, y), at(x, y) + 3));
         const lineColour = (x, y) => {
@@ -67,6 +70,8 @@ function compare(images, ratio) {
         let straightPixels = 0;
         for (let y = 0; y < height; y++) {
             for (let x = 0; x < width; x++) {
+                if (rgb(first, x, y).join() !== rgb(drawn, x, y).join())
+                    report(`(${x}, ${y}): first frame ${rgb(first, x, y)}, drawn ${rgb(drawn, x, y)}`);
                 const changed = rgb(drawn, x, y).some((v, i) => v !== rgb(bare, x, y)[i]);
                 if (isLine(x, y) && straight(x, y)) {
                     straightPixels++;
@@ -92,15 +97,19 @@ for (const ratio of [1, 2]) {
         ratio === 1 ? {} : { QT_SCALE_FACTOR: String(ratio) });
     if (result.status !== 0) throw new Error(result.stderr);
 
-    const { page, close } = await openPage({ viewport: { deviceScaleFactor: ratio } });
+    const { page, releaseCore, close } = await openPage({ viewport: { deviceScaleFactor: ratio },
+        holdCore: true });
     // The controls and the resize grip aside (their gradients are dithered afresh at each
     // paint); none covers a line at start.
     await page.evaluate(() => {
         document.getElementById('client').style.resize = 'none';
-        for (const control of document.querySelectorAll('#client > :not(img, canvas)'))
+        for (const control of document.querySelectorAll('#client > :not(img, canvas, svg)'))
             control.style.visibility = 'hidden';
     });
     const client = await page.$('#client');
+    const first = await client.screenshot({ encoding: 'base64' });
+    await releaseCore();
+    await page.waitForFunction(() => !document.getElementById('first-frame'));
     const drawn = await client.screenshot({ encoding: 'base64' });
     await page.evaluate(() => { document.getElementById('drawing').style.visibility = 'hidden'; });
     const bare = await client.screenshot({ encoding: 'base64' });
@@ -108,7 +117,7 @@ for (const ratio of [1, 2]) {
     // Compared in a blank tab: the page's own policy lets it load no data: pictures.
     const scratch = await page.browser().newPage();
     const problems = await scratch.evaluate(compare,
-        [desktopData, drawn, bare].map((data) => `data:image/png;base64,${data}`), ratio);
+        [desktopData, drawn, bare, first].map((data) => `data:image/png;base64,${data}`), ratio);
     await close();
     if (problems.length) {
         failed++;

@@ -1,0 +1,82 @@
+// Writes the window's first frame into the page as the build puts it together, so that the
+// first paint shows it without waiting for the core: the start-up caption, the controls
+// built from the core's table (rotasi_form) with their texts, their places as style rules
+// in the inline stylesheet (the page's policy allows no style attribute), the triangle's
+// description, and the drawing as an SVG layer that the canvas replaces once the core is
+// ready in the browser.
+// It runs the very core the page loads and the page's own functions (web/rotasi.js).
+//   node web/prerender.mjs CORE_DIR < index.html > index.html
+// CORE_DIR holds rotasi-core.mjs and rotasi-core.wasm. The page read must hold the
+// catalogue of texts (id="catalogue") and the marker <!--first-frame--> in the client area.
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { text } from 'node:stream/consumers';
+import {
+    Core, Texts, controlsMarkup, designRules, drawingMarkup, escape, verticesText, wording,
+} from './rotasi.js';
+
+async function loadCore(folder) {
+    const { default: createCore } = await import(
+        pathToFileURL(path.join(folder, 'rotasi-core.mjs')).href);
+    const bytes = await readFile(path.join(folder, 'rotasi-core.wasm'));
+    const module = await createCore({
+        instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(bytes, imports)
+                .then(({ instance, module: compiled }) => receive(instance, compiled));
+            return {};
+        },
+    });
+    return new Core(module);
+}
+
+// Replaces what `pattern` finds exactly once in the page, or says what is missing.
+function replaceOnce(page, pattern, replacement, what) {
+    const found = page.match(new RegExp(pattern.source, `${pattern.flags}g`))?.length ?? 0;
+    if (found !== 1) throw new Error(`the page holds ${found} of ${what}, not one`);
+    return page.replace(pattern, replacement);
+}
+
+// The start tag of the element with this id, with the attributes added.
+function addAttributes(page, id, list) {
+    const added = Object.entries(list).filter(([, value]) => value !== undefined)
+        .map(([name, value]) => ` ${name}="${escape(value)}"`).join('');
+    return replaceOnce(page, new RegExp(`(<[a-z]+\\b[^>]*\\bid="${id}"[^>]*?)(/?>)`),
+        (whole, start, end) => start + added + end, `an element with id="${id}"`);
+}
+
+// The text inside the element with this id, which holds no other element.
+function setText(page, id, value) {
+    return replaceOnce(page, new RegExp(`(<([a-z0-9]+)\\b[^>]*\\bid="${id}"[^>]*>)[^<]*(</\\2>)`),
+        (whole, start, tag, end) => start + escape(value) + end, `an element with id="${id}"`);
+}
+
+const [coreFolder] = process.argv.slice(2);
+if (!coreFolder) throw new Error('usage: node web/prerender.mjs CORE_DIR < index.html');
+let page = await text(process.stdin);
+
+const core = await loadCore(coreFolder);
+const form = core.form();
+const catalogue = page.match(/<script type="application\/json" id="catalogue">([^]*?)<\/script>/);
+const wanted = page.match(/<html\b[^>]*\blang="([^"]*)"/)?.[1] ?? 'id';
+const texts = new Texts(catalogue ? JSON.parse(catalogue[1]) : {},
+    core.interfaceLanguage([wanted]));
+const words = wording(form.controls, texts);
+const caption = core.startupCaption();
+const [width, height] = form.client.map((twips) => twips / form.twipsPerPixel);
+const drawing = core.drawing(form.client[0], form.client[1]);
+
+page = replaceOnce(page, /(<html\b[^>]*\blang=")[^"]*"/,
+    (whole, start) => `${start}${texts.language}"`, '<html lang>');
+page = replaceOnce(page, /<title>[^<]*<\/title>/, () => `<title>${escape(caption)}</title>`,
+    '<title>');
+page = setText(page, 'caption', caption);
+page = setText(page, 'vertices', verticesText(core, texts));
+page = setText(page, 'failure-ok', words['failure-ok'].text);
+page = addAttributes(page, 'drawing', words.drawing);
+page = addAttributes(page, 'client', { 'data-twips-per-pixel': form.twipsPerPixel });
+page = replaceOnce(page, /<\/style>/, () => `${designRules(form)}</style>`,
+    'the inline stylesheet');
+page = replaceOnce(page, /<!--first-frame-->/, () => `${drawingMarkup(drawing, form.twipsPerPixel,
+    width, height)}\n${controlsMarkup(form.controls, words)}`, 'the marker <!--first-frame-->');
+process.stdout.write(page);
