@@ -114,9 +114,9 @@ for (const ratio of [1, 2]) {
     await page.evaluate(() => { document.getElementById('drawing').style.visibility = 'hidden'; });
     const bare = await client.screenshot({ encoding: 'base64' });
     const desktopData = (await readFile(desktopGrab)).toString('base64');
-    // Compared in a blank tab: the page's own policy lets it load no data: pictures.
-    const scratch = await page.browser().newPage();
-    const problems = await scratch.evaluate(compare,
+    // Compared on a blank page: the page's own policy lets it load no data: pictures.
+    await page.goto('about:blank');
+    const problems = await page.evaluate(compare,
         [desktopData, drawn, bare, first].map((data) => `data:image/png;base64,${data}`), ratio);
     await close();
     if (problems.length) {
