@@ -7,17 +7,19 @@ namespace rotasi {
 
 namespace {
 
-// Both new coordinates come from the old cx and cy.
+// Both new coordinates come from the old cx and cy, and both factors are read before
+// either coordinate is formed, so a factor too large to read is blamed before a result
+// too large to keep.
 void shearEndpoint(
     const Scene& scene, const PanelView& panel, float cx, float cy, float& x, float& y)
 {
     const Point origin = scene.origin();
+    const double shx = boxNumber(panel, Box::txt_shx);
+    const double shy = boxNumber(panel, Box::txt_shy);
     const float newX = blamingBox(Box::txt_shx, [&] {
-        const double shx = Val(panel.text(Box::txt_shx));
         return toSingle(Round(checkedAdd(origin.x, checkedAdd(cx, checkedMul(shx, cy)))));
     });
     const float newY = blamingBox(Box::txt_shy, [&] {
-        const double shy = Val(panel.text(Box::txt_shy));
         return toSingle(Round(checkedSub(origin.y, checkedAdd(checkedMul(shy, cx), cy))));
     });
     x = newX;

@@ -295,6 +295,9 @@ INSTANTIATE_TEST_SUITE_P(Transformations, FailingClick,
             "ShearSecondResult", {}, geser("", "3e35"), FailureKind::Overflow, "txt_shy" },
         FailingCase {
             "ShearFactorBeyondDouble", {}, geser("", "1e999"), FailureKind::Overflow, "txt_shy" },
+        // Both factors are read before either coordinate is formed.
+        FailingCase { "ShearFactorReadBeforeResult", {}, geser("3e35", "1e400"),
+            FailureKind::Overflow, "txt_shy" },
         FailingCase { "ReflectionOfScaledTriangle", { skala("1", "2e35") },
             refleksi(Option::Option1), FailureKind::Overflow, "" },
         FailingCase { "TranslationLastEdgeOnly", {}, translasi("1e36", ""), FailureKind::Overflow,
