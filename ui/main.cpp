@@ -5,8 +5,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QList>
+#include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -65,16 +70,122 @@ int answerCommandLine(int argc, char* argv[])
     parser.showHelp(0);
 }
 
+// The displays the start may try, by name: X11's and Wayland's, as far as the platform
+// asked for (or Qt's own choice, when none is) would use them.
+QStringList namedDisplays(int argc, char* argv[])
+{
+    const char* option = qtOption(argc, argv, "platform");
+    const QByteArray platform = option ? QByteArray(option) : qgetenv("QT_QPA_PLATFORM");
+    QStringList names;
+    if (platform.isEmpty() || platform.contains("xcb")) {
+        const char* display = qtOption(argc, argv, "display");
+        const QString x11 = display ? QString::fromLocal8Bit(display) : qEnvironmentVariable("DISPLAY");
+        if (!x11.isEmpty()) names << x11;
+    }
+    if (platform.isEmpty() || platform.contains("wayland")) {
+        const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+        if (!wayland.isEmpty()) names << wayland;
+        else if (platform.contains("wayland")) names << QStringLiteral("wayland-0");
+    }
+    return names;
+}
+
+void printLine(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+    std::fflush(stderr);
+}
+
+QString noDisplaySentence()
+{
+    return QCoreApplication::translate("CommandLine",
+        "rotasi: there is no display to show the window on (neither DISPLAY nor "
+        "WAYLAND_DISPLAY is set).");
+}
+
 int reportNoDisplay(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     rotasi::installTranslations(app);
-    std::fprintf(stderr, "%s\n",
-        qUtf8Printable(QCoreApplication::translate("CommandLine",
-            "rotasi: there is no display to show the window on (neither DISPLAY nor "
-            "WAYLAND_DISPLAY is set).")));
+    printLine(noDisplaySentence());
     return 1;
 }
+
+// Qt aborts, with a core dump and advice to reinstall, when it cannot reach the display
+// it was given. While the application starts, Qt's messages and whatever the display
+// libraries write to standard error are held back: if the start fails, the person reads
+// one sentence naming the display and the program ends with status 1; if it succeeds,
+// everything held goes out as usual.
+class DisplayStart {
+public:
+    DisplayStart(int argc, char* argv[])
+    {
+        displays = namedDisplays(argc, argv);
+        previous = qInstallMessageHandler(&DisplayStart::hold);
+        std::fflush(stderr);
+        heldErrors = std::tmpfile();
+        if (heldErrors) {
+            standardError = ::dup(STDERR_FILENO);
+            ::dup2(::fileno(heldErrors), STDERR_FILENO);
+        }
+    }
+    ~DisplayStart()
+    {
+        restoreStandardError();
+        if (heldErrors) {
+            std::rewind(heldErrors);
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, heldErrors)) > 0;)
+                std::fwrite(buffer, 1, n, stderr);
+            std::fclose(heldErrors);
+        }
+        qInstallMessageHandler(previous);
+        for (const Held& message : held) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+            previous(message.type, context, message.text);
+        }
+    }
+
+private:
+    struct Held {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    static void restoreStandardError()
+    {
+        if (standardError < 0) return;
+        std::fflush(stderr);
+        ::dup2(standardError, STDERR_FILENO);
+        ::close(standardError);
+        standardError = -1;
+    }
+
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtFatalMsg) {
+            restoreStandardError();
+            // The application is half made, but far enough to read its translations.
+            if (QCoreApplication* app = QCoreApplication::instance())
+                rotasi::installTranslations(*app);
+            printLine(displays.isEmpty()
+                    ? noDisplaySentence()
+                    : QCoreApplication::translate("CommandLine",
+                        "rotasi: the display %1 cannot be reached, so there is nowhere to show "
+                        "the window.")
+                          .arg(displays.join(QStringLiteral(", "))));
+            std::_Exit(1);
+        }
+        held.append({ type, QByteArray(context.category ? context.category : "default"), text });
+    }
+
+    static inline QStringList displays;
+    static inline QList<Held> held;
+    static inline QtMessageHandler previous = nullptr;
+    static inline std::FILE* heldErrors = nullptr;
+    static inline int standardError = -1;
+};
 
 } // namespace
 
@@ -87,7 +198,9 @@ int main(int argc, char* argv[])
 
     // The pictures decode on the second core while the application and the controls are made.
     rotasi::preloadPictures();
+    std::optional<DisplayStart> start(std::in_place, argc, argv);
     QApplication app(argc, argv);
+    start.reset();
     rotasi::installTranslations(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("rotasi"));
     if (argc > 1) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The binary's command line: --help and --version answer without any display, a start
 # with no display says so in one line and ends with status 1, and an unknown option is
-# refused. Arguments: the rotasi binary and the version it must report.
+# refused; a display that is named but cannot be reached is named in that one line.
+# Arguments: the rotasi binary and the version it must report.
 set -uo pipefail
 program=$1
 version=$2
@@ -38,6 +39,22 @@ for platform in "" xcb; do
     [ "$lines" -eq 1 ] || fail "$case_name the program wrote $lines lines: $(cat "$scratch/err")"
     grep -qi "display" "$scratch/err" || fail "$case_name the message does not mention the display: $(cat "$scratch/err")"
 done
+
+# A display that is named but cannot be reached: the same one line, naming it, and status
+# 1, not Qt's abort with its advice to reinstall. Also with Wayland asked for by name.
+while IFS='|' read -r case_name display settings; do
+    "${headless[@]}" $settings timeout 10 "$program" >"$scratch/out" 2>"$scratch/err"
+    status=$?
+    [ $status -eq 1 ] || fail "$case_name the program ended with status $status: $(cat "$scratch/err")"
+    [ ! -s "$scratch/out" ] || fail "$case_name the program wrote to standard output: $(cat "$scratch/out")"
+    lines=$(grep -c . "$scratch/err")
+    [ "$lines" -eq 1 ] || fail "$case_name the program wrote $lines lines: $(cat "$scratch/err")"
+    grep -qF -- " $display " "$scratch/err" || fail "$case_name the message does not name $display: $(cat "$scratch/err")"
+done <<'CASES'
+with an X display that is not there|:987|DISPLAY=:987
+with a Wayland display that is not there|nosuch|WAYLAND_DISPLAY=nosuch DISPLAY=
+with Wayland asked for and not there|nosuch|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nosuch
+CASES
 
 # An option neither Qt nor the program knows is refused before any window opens.
 QT_QPA_PLATFORM=offscreen timeout 10 "$program" --no-such-option >/dev/null 2>"$scratch/err"; status=$?
