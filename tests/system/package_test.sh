@@ -62,6 +62,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 grep -q libqt6widgets6 <<<"$depends" || fail "the package does not depend on Qt Widgets: $depends"
 # libjpeg is loaded at run time only, so no tool finds it by itself.
 grep -q libjpeg62-turbo <<<"$depends" || fail "the package does not depend on libjpeg: $depends"
+# Native on a Wayland desktop when Qt's Wayland plugin is there.
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] ||
+    fail "the package does not recommend qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
 # The package, its change log and its metainfo name the same version.
 version=$(dpkg-deb -f "$deb" Version)
 logged=$(zcat "$prefix/share/doc/rotasi/changelog.gz" | sed -n '1s/^rotasi (\([^)]*\)).*/\1/p')
