@@ -28,9 +28,12 @@ add_library(rotasi_core STATIC
     ${ROTASI_ROOT}/runtime/arithmetic.cpp
     ${ROTASI_ROOT}/runtime/failure.cpp
     ${ROTASI_ROOT}/runtime/failure_message.cpp
+    ${ROTASI_ROOT}/runtime/hint_message.cpp
     ${ROTASI_ROOT}/runtime/language.cpp
     ${ROTASI_ROOT}/runtime/number_text.cpp
+    ${ROTASI_ROOT}/runtime/pattern.cpp
     ${ROTASI_ROOT}/runtime/val.cpp
+    ${ROTASI_ROOT}/runtime/val_reading.cpp
     ${ROTASI_ROOT}/scene/caption.cpp
     ${ROTASI_ROOT}/scene/scene.cpp
     ${ROTASI_ROOT}/scene/segment_clip.cpp

@@ -27,4 +27,26 @@ void runCommand(Command command, Scene& scene, const PanelView& panel)
     }
 }
 
+std::span<const Box> commandBoxes(Command command)
+{
+    static constexpr Box translation[] = { Box::trx, Box::try_ };
+    static constexpr Box scaling[] = { Box::sx, Box::sy };
+    static constexpr Box rotation[] = { Box::txt_sudut };
+    static constexpr Box shear[] = { Box::txt_shx, Box::txt_shy };
+    switch (command) {
+    case Command::Translasi:
+        return translation;
+    case Command::Skala:
+        return scaling;
+    case Command::Rotasi:
+        return rotation;
+    case Command::Shear:
+        return shear;
+    case Command::Refleksi:
+    case Command::Reset:
+        break;
+    }
+    return {};
+}
+
 } // namespace rotasi

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "transforms/panel_view.h"
+
+#include <span>
+
 namespace rotasi {
 
 class PanelView;
@@ -11,5 +15,8 @@ enum class Command { Translasi, Skala, Refleksi, Rotasi, Shear, Reset };
 // Runs a command button's handler on the scene, reading the panel as it is now. A Failure
 // leaves what the handler wrote so far; the front ends keep the triangle from before.
 void runCommand(Command command, Scene& scene, const PanelView& panel);
+
+// The text boxes a command button's handler reads, in its row of the panel.
+std::span<const Box> commandBoxes(Command command);
 
 } // namespace rotasi

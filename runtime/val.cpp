@@ -24,21 +24,22 @@ std::size_t skipDigits(std::string_view text, std::size_t at)
 
 } // namespace
 
-double Val(std::string_view text)
+LeadingNumber leadingNumber(std::string_view text)
 {
+    LeadingNumber number;
     std::size_t at = 0;
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
         ++at;
 
-    bool negative = false;
+    number.signAt = at;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        negative = text[at] == '-';
+        number.negative = text[at] == '-';
         ++at;
     }
 
-    const std::size_t numberStart = at;
+    number.digitsAt = at;
     const std::size_t wholeEnd = skipDigits(text, at);
-    const bool hasWhole = wholeEnd > numberStart;
+    const bool hasWhole = wholeEnd > number.digitsAt;
     bool hasFraction = false;
     at = wholeEnd;
     if (at < text.size() && text[at] == '.') {
@@ -46,7 +47,10 @@ double Val(std::string_view text)
         hasFraction = fractionEnd > at + 1;
         if (hasWhole || hasFraction) at = fractionEnd;
     }
-    if (!hasWhole && !hasFraction) return 0.0;
+    if (!hasWhole && !hasFraction) {
+        number.end = number.signAt;
+        return number;
+    }
 
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         std::size_t digitsStart = at + 1;
@@ -55,17 +59,26 @@ double Val(std::string_view text)
         const std::size_t digitsEnd = skipDigits(text, digitsStart);
         if (digitsEnd > digitsStart) at = digitsEnd;
     }
+    number.found = true;
+    number.end = at;
+    return number;
+}
 
-    // The scan above has found exactly the characters that make up the number; the
+double Val(std::string_view text)
+{
+    const LeadingNumber number = leadingNumber(text);
+    if (!number.found) return 0.0;
+
+    // leadingNumber has found exactly the characters that make up the number; the
     // reader turns them into the nearest double. A number beyond the range reads as
     // infinite, a tiny one as the nearest subnormal or zero.
-    const char* first = text.data() + numberStart;
-    const char* last = text.data() + at;
+    const char* first = text.data() + number.digitsAt;
+    const char* last = text.data() + number.end;
     double value = 0.0;
     const auto [end, error] = fast_float::from_chars(first, last, value);
     if (error != std::errc() || end != last) return 0.0; // the scan only passes what it reads
     if (std::isinf(value)) throw Failure(FailureKind::Overflow, "the number typed is too large");
-    return negative ? -value : value;
+    return number.negative ? -value : value;
 }
 
 } // namespace rotasi

@@ -2,8 +2,10 @@
 #include "runtime/arithmetic.h"
 #include "runtime/failure.h"
 #include "runtime/failure_message.h"
+#include "runtime/hint_message.h"
 #include "runtime/number_text.h"
 #include "runtime/val.h"
+#include "runtime/val_reading.h"
 
 #include <cfloat>
 #include <charconv>
@@ -270,3 +272,79 @@ TEST(FailureMessage, FillsThePatternTheFailureCallsFor)
     // Another order, a value holding a marker, a marker with no value, a lone % at the end.
     EXPECT_EQ(failureMessage({ "", "%3 / %2 / %1 %4 100%" }, "%2", "b", "c"), "c / b / %2 %4 100%");
 }
+
+namespace {
+
+// What a student typed, how Val reads it, and the hint the box then gets ("" for none).
+struct HintCase {
+    const char* name;
+    std::string text;
+    ValReading::Stop stop;
+    std::string hint;
+};
+
+void PrintTo(const HintCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const HintPatterns kEnglishHints { "Read as %1. To mean %2, type %3.",
+    "Read as %1; “%2” is ignored.", "Read as 0: the text does not begin with a number.",
+    "Read as 0: the text does not begin with a number. Type just the number, such as %1." };
+
+class BoxHint : public testing::TestWithParam<HintCase> { };
+
+TEST_P(BoxHint, SaysWhatValReadWhenItStopsEarly)
+{
+    const HintCase& c = GetParam();
+    EXPECT_EQ(readingOf(c.text).stop, c.stop);
+    EXPECT_EQ(boxHint(kEnglishHints, c.text), c.hint);
+}
+
+using Stop = ValReading::Stop;
+INSTANTIATE_TEST_SUITE_P(Texts, BoxHint,
+    testing::Values(
+        HintCase { "DecimalComma", "1,5", Stop::DecimalComma, "Read as 1. To mean 1,5, type 1.5." },
+        // Read as the student meant, and still told, so that 2,5 goes right next time.
+        HintCase { "DecimalCommaSameValue", "2,0", Stop::DecimalComma,
+            "Read as 2. To mean 2,0, type 2.0." },
+        HintCase { "NegativeWithUnit", " -1,25 cm", Stop::DecimalComma,
+            "Read as -1. To mean -1,25, type -1.25." },
+        HintCase { "NegativeZero", "-0,5", Stop::DecimalComma, "Read as 0. To mean -0,5, type -0.5." },
+        // Grouped thousands and a comma: no guess at what was meant, just what was read.
+        HintCase { "ThousandsAndComma", "1.000,5", Stop::Trailing, "Read as 1; “,5” is ignored." },
+        HintCase { "CommaAlone", "1,", Stop::Trailing, "Read as 1; “,” is ignored." },
+        HintCase { "DecimalPoint", "1.5", Stop::Whole, "" },
+        HintCase { "Exponent", "1e3", Stop::Whole, "" },
+        HintCase { "BlanksAround", "  7 ", Stop::Whole, "" },
+        HintCase { "Degrees", "10°", Stop::Trailing, "Read as 10; “°” is ignored." },
+        HintCase { "Unit", "5 px", Stop::Trailing, "Read as 5; “px” is ignored." },
+        HintCase { "ExponentWithoutDigits", "2e", Stop::Trailing, "Read as 2; “e” is ignored." },
+        HintCase { "LongRestCut", "3 derajat searah jarum jam", Stop::Trailing,
+            "Read as 3; “derajat sear…” is ignored." },
+        HintCase { "NameBeforeNumber", "x=5", Stop::NoNumber,
+            "Read as 0: the text does not begin with a number. Type just the number, such as 5." },
+        HintCase { "NegativeAfterName", "y = -2.5", Stop::NoNumber,
+            "Read as 0: the text does not begin with a number. Type just the number, such as "
+            "-2.5." },
+        HintCase { "FractionSign", "½", Stop::NoNumber,
+            "Read as 0: the text does not begin with a number. Type just the number, such as "
+            "0.5." },
+        HintCase { "Word", "abc", Stop::NoNumber, "Read as 0: the text does not begin with a number." },
+        HintCase { "SignAlone", "-", Stop::NoNumber,
+            "Read as 0: the text does not begin with a number." },
+        HintCase { "Empty", "", Stop::Whole, "" }, HintCase { "Blanks", "   ", Stop::Whole, "" },
+        // Too large to read: the click's failure says so, and the hint stays out of its way.
+        HintCase { "TooLarge", "1e400,5", Stop::Trailing, "" }),
+    CaseName());
+
+// Where Val stops, counted in bytes of the text as typed.
+TEST(ValReading, SaysWhereValStops)
+{
+    EXPECT_EQ(readingOf("1,5").stoppedAt, 1u);
+    EXPECT_EQ(readingOf("  10°").stoppedAt, 4u);
+    EXPECT_EQ(readingOf("x=5").stoppedAt, 0u);
+    EXPECT_EQ(readingOf("1.5").stoppedAt, 3u);
+}
+
+} // namespace

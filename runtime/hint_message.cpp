@@ -1,0 +1,57 @@
+#include "hint_message.h"
+
+#include "failure.h"
+#include "number_text.h"
+#include "pattern.h"
+#include "val.h"
+#include "val_reading.h"
+
+namespace rotasi {
+
+namespace {
+
+// A long rest is cut after this many characters, so that the hint stays a short line.
+constexpr std::size_t kShownRest = 12;
+
+bool startsCharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+std::string shortened(std::string_view text)
+{
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (startsCharacter(text[at]) && characters++ == kShownRest)
+            return std::string(text.substr(0, at)) + "\u2026";
+    }
+    return std::string(text);
+}
+
+} // namespace
+
+std::string boxHint(const HintPatterns& patterns, std::string_view text)
+{
+    const ValReading reading = readingOf(text);
+    if (reading.stop == ValReading::Stop::Whole) return {};
+    std::string value;
+    try {
+        value = numberText(Val(text));
+    } catch (const Failure&) {
+        return {};
+    }
+    switch (reading.stop) {
+    case ValReading::Stop::DecimalComma:
+        return filledPattern(patterns.decimalComma, { value, reading.typed, reading.meant });
+    case ValReading::Stop::Trailing:
+        return filledPattern(patterns.trailing, { value, shortened(reading.rest) });
+    case ValReading::Stop::NoNumber:
+        if (reading.meant.empty()) return std::string(patterns.noNumber);
+        return filledPattern(patterns.noNumberMeant, { reading.meant });
+    case ValReading::Stop::Whole:
+        break;
+    }
+    return {};
+}
+
+} // namespace rotasi
