@@ -11,6 +11,10 @@
         <source>rotasi: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>rotasi: tidak ada layar untuk menampilkan jendela (DISPLAY maupun WAYLAND_DISPLAY tidak diatur).</translation>
     </message>
+    <message>
+        <source>rotasi: the display %1 cannot be reached, so there is nowhere to show the window.</source>
+        <translation>rotasi: layar %1 tidak dapat dijangkau, jadi jendela tidak dapat ditampilkan.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -51,6 +55,32 @@
         <source>Pointer read-out</source>
         <comment>read-out</comment>
         <translation>Pembacaan koordinat penunjuk</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>Read as %1. To mean %2, type %3.</source>
+        <comment>decimal comma</comment>
+        <extracomment>%1 is the number as read, %2 the number as typed with a decimal comma, %3 the same number with a decimal point.</extracomment>
+        <translation>Dibaca sebagai %1. Untuk %2, ketik %3.</translation>
+    </message>
+    <message>
+        <source>Read as %1; “%2” is ignored.</source>
+        <comment>trailing text</comment>
+        <extracomment>%1 is the number as read, %2 what follows it in the box.</extracomment>
+        <translation>Dibaca sebagai %1; “%2” diabaikan.</translation>
+    </message>
+    <message>
+        <source>Read as 0: the text does not begin with a number.</source>
+        <comment>no number</comment>
+        <translation>Dibaca sebagai 0: teks tidak diawali angka.</translation>
+    </message>
+    <message>
+        <source>Read as 0: the text does not begin with a number. Type just the number, such as %1.</source>
+        <comment>no number, one further on</comment>
+        <extracomment>%1 is a number found further on in the box, or the value of a fraction sign.</extracomment>
+        <translation>Dibaca sebagai 0: teks tidak diawali angka. Ketik angkanya saja, misalnya %1.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,9 @@ QAccessibleInterface* withRole(const QString& className, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("rotasi::SceneView"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    // Read as a tooltip: a screen reader speaks one as it appears.
+    if (className == QLatin1String("rotasi::HintBubble"))
+        return new QAccessibleWidget(widget, QAccessible::ToolTip);
     return nullptr;
 }
 

@@ -2,12 +2,14 @@
 
 #include "accessible_roles.h"
 #include "form/design.h"
+#include "hint_bubble.h"
 #include "panel_texts.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "picture_preload.h"
 #include "runtime/failure.h"
 #include "runtime/failure_message.h"
+#include "runtime/hint_message.h"
 #include "scene/caption.h"
 #include "scene_view.h"
 #include "twips.h"
@@ -20,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <limits>
 
 namespace rotasi {
@@ -128,7 +131,6 @@ void Rotasi::createControls(std::span<const Control> controls)
     sceneView_->setGeometry(rect());
 
     // The label lies below every control that takes the focus.
-    std::array<const QLineEdit*, 7> boxes {};
     std::array<const QRadioButton*, 2> options {};
     for (const bool labels : { true, false }) {
         for (const Control& control : controls) {
@@ -137,7 +139,7 @@ void Rotasi::createControls(std::span<const Control> controls)
             if (labels) continue;
             tabOrder_.push_back(widget);
             if (control.box)
-                boxes[static_cast<std::size_t>(*control.box)] = qobject_cast<QLineEdit*>(widget);
+                boxes_[static_cast<std::size_t>(*control.box)] = qobject_cast<QLineEdit*>(widget);
             if (control.option)
                 options[static_cast<std::size_t>(*control.option)]
                     = qobject_cast<QRadioButton*>(widget);
@@ -149,6 +151,8 @@ void Rotasi::createControls(std::span<const Control> controls)
     }
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+    std::array<const QLineEdit*, 7> boxes {};
+    std::copy(boxes_.begin(), boxes_.end(), boxes.begin());
     panel_ = std::make_unique<WidgetPanel>(boxes, options);
 }
 
@@ -313,8 +317,49 @@ void Rotasi::showPointerCaption(float x, float y)
         [&] { setWindowTitle(QString::fromStdString(pointerCaption(scene_, x, y))); });
 }
 
+namespace {
+
+// The hint for a box's text in the user's language, or none.
+QString hintText(const QString& text)
+{
+    //: %1 is the number as read, %2 the number as typed with a decimal comma, %3 the same
+    //: number with a decimal point.
+    const QString decimalComma
+        = QCoreApplication::translate("Hint", "Read as %1. To mean %2, type %3.", "decimal comma");
+    //: %1 is the number as read, %2 what follows it in the box.
+    const QString trailing
+        = QCoreApplication::translate("Hint", "Read as %1; “%2” is ignored.", "trailing text");
+    const QString noNumber = QCoreApplication::translate(
+        "Hint", "Read as 0: the text does not begin with a number.", "no number");
+    //: %1 is a number found further on in the box, or the value of a fraction sign.
+    const QString noNumberMeant = QCoreApplication::translate("Hint",
+        "Read as 0: the text does not begin with a number. Type just the number, such as %1.",
+        "no number, one further on");
+    const std::string patterns[] = { decimalComma.toStdString(), trailing.toStdString(),
+        noNumber.toStdString(), noNumberMeant.toStdString() };
+    return QString::fromStdString(boxHint(
+        { patterns[0], patterns[1], patterns[2], patterns[3] }, text.toStdString()));
+}
+
+} // namespace
+
+void Rotasi::showHints(Command command)
+{
+    std::array<bool, 7> read {};
+    for (const Box box : commandBoxes(command))
+        read[static_cast<std::size_t>(box)] = true;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const QString hint = read[i] && boxes_[i] ? hintText(boxes_[i]->text()) : QString();
+        // Made when first needed: most sessions never show one.
+        if (!hints_[i] && !hint.isEmpty()) hints_[i] = new HintBubble(*boxes_[i], *this);
+        if (hints_[i]) hints_[i]->showHint(hint);
+    }
+}
+
 void Rotasi::cmd_Click(const CommandButton& clicked)
 {
+    // The hints say how the boxes were read; the click runs the same either way.
+    showHints(clicked.command);
     const Scene::Triangle before = scene_.triangle();
     if (runHandler(clicked.caption, [&] { runCommand(clicked.command, scene_, *panel_); }))
         sceneView_->triangleMoved(before);

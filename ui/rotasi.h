@@ -12,17 +12,20 @@
 #include "ui/widget_panel.h"
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
 class QAbstractButton;
+class QLineEdit;
 
 namespace rotasi {
 
 class Failure;
 class PictureBox;
+class HintBubble;
 class SceneView;
 
 class Rotasi : public QWidget {
@@ -72,12 +75,17 @@ private:
     void cmd_Click(const CommandButton& clicked);
 
     void showPointerCaption(float x, float y);
+    // Beside each box the clicked command reads, how its text was read when Val stopped
+    // early; any other hint goes.
+    void showHints(Command command);
 
     Scene scene_;
     PictureBox* Image1 = nullptr;
     SceneView* sceneView_ = nullptr;
     std::vector<QWidget*> tabOrder_;
     std::vector<CommandButton> commandButtons_;
+    std::array<QLineEdit*, 7> boxes_ {};
+    std::array<HintBubble*, 7> hints_ {};
     std::unique_ptr<WidgetPanel> panel_;
     FailureReporter reporter_;
 };

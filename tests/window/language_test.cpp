@@ -182,6 +182,18 @@ Texts LanguageTest::textsOfTheWindow()
             Rotasi::failureMessage(QStringLiteral("Skala"), Failure(kind, "", "txt_sudut")));
     }
 
+    // The hints beside the boxes, one of each kind.
+    driver.type(QStringLiteral("sx"), QStringLiteral("1,5"));
+    driver.type(QStringLiteral("sy"), QStringLiteral("5 px"));
+    driver.click(QStringLiteral("cmd_skala"));
+    driver.type(QStringLiteral("txt_shx"), QStringLiteral("x=5"));
+    driver.type(QStringLiteral("txt_shy"), QStringLiteral("abc"));
+    driver.click(QStringLiteral("cmd_shear"));
+    for (const char* box : { "sx", "sy", "txt_shx", "txt_shy" }) {
+        const auto* bubble = window->findChild<const QLabel*>(QStringLiteral("hint_") + box);
+        texts.insert(QStringLiteral("hint ") + box, bubble ? bubble->text() : QString());
+    }
+
     driver.move(QPoint(300, 100));
     texts.insert(QStringLiteral("caption read-out"), window->windowTitle());
     // The next window opens here, where a move to the same point would be no move at all.
@@ -228,6 +240,12 @@ void LanguageTest::everyTextInTheLanguage()
                    : "Skala could not be done with the number in box “x”: a number is too "
                      "large. The triangle was not changed.");
     QVERIFY(texts.values().contains(indonesian ? "&Salin" : "&Copy"));
+    QCOMPARE(texts.value("hint sx"),
+        indonesian ? "Dibaca sebagai 1. Untuk 1,5, ketik 1.5." : "Read as 1. To mean 1,5, type 1.5.");
+    QCOMPARE(texts.value("hint txt_shx"),
+        indonesian ? "Dibaca sebagai 0: teks tidak diawali angka. Ketik angkanya saja, misalnya 5."
+                   : "Read as 0: the text does not begin with a number. Type just the number, "
+                     "such as 5.");
 }
 
 void LanguageTest::placeholdersFitTheirBoxes()

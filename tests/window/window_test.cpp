@@ -1,6 +1,7 @@
 #include "driver/window_driver.h"
 #include "form/design.h"
 #include "runtime/failure.h"
+#include "ui/hint_bubble.h"
 #include "ui/rotasi.h"
 #include "ui/twips.h"
 
@@ -128,6 +129,10 @@ private slots:
     void failureNamesTheBoxByItsPlaceholder();
     void placeholdersChangeNoValue();
     void focusFrameShowsFromTheStart();
+    void hintSaysHowTheBoxWasRead_data();
+    void hintSaysHowTheBoxWasRead();
+    void hintGoesAtTheNextKeyInItsBox();
+    void hintIsATooltipToAScreenReader();
 
 private:
     template <typename T> T* control(const char* name) const
@@ -751,6 +756,123 @@ void WindowTest::focusFrameShowsFromTheStart()
     const QImage afterTab = button->grab().toImage();
     QCOMPARE(atStart, afterTab);
     QVERIFY(atStart != unfocused); // the frame is there to see
+}
+
+// The hint shown beside a box, or "" when there is none.
+static QString shownHint(const Rotasi& window, const QString& box)
+{
+    const auto* bubble = window.findChild<const HintBubble*>(HintBubble::nameFor(box));
+    return bubble && bubble->isVisible() ? bubble->text() : QString();
+}
+
+void WindowTest::hintSaysHowTheBoxWasRead_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("asRead"); // a text Val reads whole, to the same number
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("decimal comma") << "cmd_skala" << "sx" << "1,5" << "1"
+                                   << "Read as 1. To mean 1,5, type 1.5.";
+    QTest::newRow("comma, same value") << "cmd_skala" << "sy" << "2,0" << "2"
+                                       << "Read as 2. To mean 2,0, type 2.0.";
+    QTest::newRow("decimal point") << "cmd_skala" << "sx" << "1.5" << "1.5" << "";
+    QTest::newRow("exponent") << "cmd_translasi" << "trx" << "1e3" << "1000" << "";
+    QTest::newRow("degrees") << "cmd_rotasi" << "txt_sudut" << "10°" << "10"
+                             << "Read as 10; “°” is ignored.";
+    QTest::newRow("unit") << "cmd_translasi" << "try" << "5 px" << "5"
+                          << "Read as 5; “px” is ignored.";
+    QTest::newRow("name first") << "cmd_shear" << "txt_shx" << "x=5" << "0"
+                                << "Read as 0: the text does not begin with a number. Type "
+                                   "just the number, such as 5.";
+    QTest::newRow("fraction sign") << "cmd_shear" << "txt_shy" << "½" << "0"
+                                   << "Read as 0: the text does not begin with a number. Type "
+                                      "just the number, such as 0.5.";
+    QTest::newRow("empty") << "cmd_rotasi" << "txt_sudut" << "" << "0" << "";
+    QTest::newRow("blanks") << "cmd_shear" << "txt_shy" << "   " << "0" << "";
+    // Reflection reads no box: a slip in one is not its business.
+    QTest::newRow("not read by the click") << "cmd_refleksi" << "sx" << "1,5" << "1" << "";
+}
+
+// The hint says what was read; the click itself runs exactly as with that number typed.
+void WindowTest::hintSaysHowTheBoxWasRead()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, asRead);
+    QFETCH(QString, hint);
+    click("Option2");
+    type(qPrintable(box), asRead);
+    click(qPrintable(button));
+    const Scene::Triangle expected = window_->scene().triangle();
+    QCOMPARE(shownHint(*window_, box), QString());
+
+    click("cmd_reset");
+    type(qPrintable(box), text);
+    click(qPrintable(button));
+    QCOMPARE(shownHint(*window_, box), hint);
+    QVERIFY(!failure_.has_value());
+    const Scene::Triangle result = window_->scene().triangle();
+    for (std::size_t edge = 0; edge < result.size(); ++edge) {
+        QCOMPARE(result[edge].x1, expected[edge].x1);
+        QCOMPARE(result[edge].y1, expected[edge].y1);
+        QCOMPARE(result[edge].x2, expected[edge].x2);
+        QCOMPARE(result[edge].y2, expected[edge].y2);
+    }
+    // Only the clicked command's boxes get one.
+    for (const char* other : kTextBoxes) {
+        if (box != QLatin1String(other)) QCOMPARE(shownHint(*window_, other), QString());
+    }
+}
+
+void WindowTest::hintGoesAtTheNextKeyInItsBox()
+{
+    type("sx", "1,5");
+    type("sy", "2 kali");
+    click("cmd_skala");
+    QVERIFY(!shownHint(*window_, "sx").isEmpty());
+    QVERIFY(!shownHint(*window_, "sy").isEmpty());
+    // It lies inside the window, beside its box, over no other box.
+    const auto* bubble = window_->findChild<const HintBubble*>(HintBubble::nameFor("sx"));
+    QVERIFY(window_->rect().contains(bubble->geometry()));
+    QVERIFY(!bubble->geometry().intersects(control<QWidget>("sx")->geometry()));
+    QCOMPARE(bubble->focusPolicy(), Qt::NoFocus);
+
+    // A key in another box leaves it; any key in its own box, even one that changes
+    // nothing, takes it away.
+    QTest::keyClick(control<QLineEdit>("sy"), Qt::Key_End);
+    QVERIFY(shownHint(*window_, "sy").isEmpty());
+    QVERIFY(!shownHint(*window_, "sx").isEmpty());
+    QTest::keyClick(control<QLineEdit>("sx"), Qt::Key_Left);
+    QVERIFY(shownHint(*window_, "sx").isEmpty());
+    QCOMPARE(control<QLineEdit>("sx")->text(), QStringLiteral("1,5"));
+
+    // The next click of another command takes the old hints away and gives its own.
+    click("cmd_skala");
+    QVERIFY(!shownHint(*window_, "sx").isEmpty());
+    type("txt_sudut", "90 derajat");
+    click("cmd_rotasi");
+    QVERIFY(shownHint(*window_, "sx").isEmpty());
+    QCOMPARE(shownHint(*window_, "txt_sudut"), QStringLiteral("Read as 90; “derajat” is ignored."));
+}
+
+void WindowTest::hintIsATooltipToAScreenReader()
+{
+    Listening listening;
+    if (!listening.works()) QSKIP("no accessibility on this platform");
+    type("txt_sudut", "45°");
+    click("cmd_rotasi");
+    auto* bubble = window_->findChild<HintBubble*>(HintBubble::nameFor("txt_sudut"));
+    QVERIFY(bubble);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bubble);
+    QCOMPARE(accessible->role(), QAccessible::ToolTip);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Read as 45; “°” is ignored."));
+    QVERIFY(!announced(bubble, QAccessible::ObjectShow).isEmpty());
+    // Clicked again, it is heard again.
+    announcements.clear();
+    click("cmd_rotasi");
+    QVERIFY(!announced(bubble, QAccessible::ObjectShow).isEmpty());
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,6 +1,7 @@
 #include "replay_session.h"
 
 #include "runtime/number_text.h"
+#include "ui/hint_bubble.h"
 #include "ui/rotasi.h"
 #include "ui/twips.h"
 
@@ -59,6 +60,7 @@ std::optional<QString> ReplaySession::run(const QString& line)
     if (command == QLatin1String("move") && words.size() == 2) return move(words[0], words[1]);
     if (command == QLatin1String("resize") && words.size() == 2) return resize(words[0], words[1]);
     if (command == QLatin1String("grab") && !rest.isEmpty()) return grab(rest);
+    if (command == QLatin1String("hint") && words.size() == 1) return hint(words[0]);
     if (command == QLatin1String("dump") && words.isEmpty()) {
         dump();
         return std::nullopt;
@@ -125,6 +127,16 @@ std::optional<QString> ReplaySession::resize(const QString& width, const QString
 std::optional<QString> ReplaySession::grab(const QString& file)
 {
     if (!window_.grab().save(file, "PNG")) return QStringLiteral("could not write '%1'").arg(file);
+    return std::nullopt;
+}
+
+std::optional<QString> ReplaySession::hint(const QString& box)
+{
+    if (!WindowDriver::isTextBox(box)) return QStringLiteral("no text box named '%1'").arg(box);
+    const auto* bubble = window_.findChild<const HintBubble*>(HintBubble::nameFor(box));
+    out_ << "hint " << box.toStdString() << ' '
+         << (bubble && bubble->isVisible() ? bubble->text().toStdString() : "none") << '\n';
+    out_.flush();
     return std::nullopt;
 }
 

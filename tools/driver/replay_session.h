@@ -31,6 +31,8 @@ private:
     std::optional<QString> move(const QString& x, const QString& y);
     std::optional<QString> resize(const QString& width, const QString& height);
     std::optional<QString> grab(const QString& file);
+    // Prints "hint BOX TEXT", the hint shown beside the box, or "hint BOX none".
+    std::optional<QString> hint(const QString& box);
     void dump();
 
     Rotasi& window_;
