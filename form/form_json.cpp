@@ -1,5 +1,6 @@
 #include "form_json.h"
 
+#include "command.h"
 #include "design.h"
 
 #include <string_view>
@@ -67,6 +68,13 @@ std::string controlJson(const Control& control)
     addColour(out, "back", control.back);
     addColour(out, "fore", control.fore);
     addNumber(out, "command", control.command);
+    if (control.command) {
+        // The boxes its handler reads, which the page gives hints for.
+        std::string reads;
+        for (const Box box : commandBoxes(*control.command))
+            reads += (reads.empty() ? "" : ",") + std::to_string(static_cast<int>(box));
+        out += ",\"reads\":[" + reads + "]";
+    }
     addNumber(out, "box", control.box);
     addNumber(out, "option", control.option);
     return out + "}";

@@ -11,7 +11,8 @@ namespace rotasi {
 // "background": [width, height], "controls": [...]}, sizes in twips. Each control is
 // {"name", "kind" ("picture-button", "button", "text", "option" or "label"), "caption" if
 // it has one, "place": [left, top, width, height], "back" and "fore" as [red, green, blue]
-// where designed, and "command", "box" or "option", numbered as the core's enums}.
+// where designed, and "command", "box" or "option", numbered as the core's enums; a
+// command button's "reads" lists the boxes its handler reads}.
 std::string formJson(std::span<const Control> controls);
 
 } // namespace rotasi

@@ -7,11 +7,11 @@ namespace rotasi {
 
 // Where the number a text begins with lies, as Val finds it.
 struct LeadingNumber {
-    bool found = false;        // false: the text does not begin with a number, and reads as 0
+    bool found = false; // false: the text does not begin with a number, and reads as 0
     bool negative = false;
-    std::size_t signAt = 0;    // the sign, or the first digit or "." when there is none
-    std::size_t digitsAt = 0;  // the first digit or "."
-    std::size_t end = 0;       // just past the number's last character (past the blanks if none)
+    std::size_t signAt = 0; // the sign, or the first digit or "." when there is none
+    std::size_t digitsAt = 0; // the first digit or "."
+    std::size_t end = 0; // just past the number's last character (past the blanks if none)
 };
 
 // Finds the number a text begins with, by the rules of Val below.

@@ -37,8 +37,8 @@ struct FractionSign {
     std::string_view sign;
     std::string_view value;
 };
-constexpr FractionSign kFractionSigns[] = { { "\u00bd", "0.5" }, { "\u00bc", "0.25" },
-    { "\u00be", "0.75" } };
+constexpr FractionSign kFractionSigns[]
+    = { { "\u00bd", "0.5" }, { "\u00bc", "0.25" }, { "\u00be", "0.75" } };
 
 // The first number in the text that Val would read if the text began there.
 std::string firstNumberIn(std::string_view text)

@@ -10,14 +10,14 @@ namespace rotasi {
 // as Val must read them; this says so, so that the front ends can tell the student.
 struct ValReading {
     enum class Stop {
-        Whole,        // Val reads all of it; also an empty text or one of blanks only
+        Whole, // Val reads all of it; also an empty text or one of blanks only
         DecimalComma, // a whole number, then a comma and digits: "1,5" reads as 1
-        Trailing,     // a number, then more that is not blank: "10°", "5 px", "1e", "1,"
-        NoNumber,     // no leading number, so it reads as 0: "x=5", "½", "-"
+        Trailing, // a number, then more that is not blank: "10°", "5 px", "1e", "1,"
+        NoNumber, // no leading number, so it reads as 0: "x=5", "½", "-"
     };
     Stop stop = Stop::Whole;
     std::size_t stoppedAt = 0; // the byte where Val stops reading: where the rest begins
-    std::string rest;          // what is left unread, without the blanks around it
+    std::string rest; // what is left unread, without the blanks around it
     // What the student may have meant, written so that Val reads it: "1.5" for "1,5";
     // for a text with no leading number the first number in it ("5" for "x=5") or the
     // value of a fraction sign ("0.5" for "½"); empty when there is nothing to suggest.

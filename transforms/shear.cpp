@@ -16,12 +16,10 @@ void shearEndpoint(
     const Point origin = scene.origin();
     const double shx = boxNumber(panel, Box::txt_shx);
     const double shy = boxNumber(panel, Box::txt_shy);
-    const float newX = blamingBox(Box::txt_shx, [&] {
-        return toSingle(Round(checkedAdd(origin.x, checkedAdd(cx, checkedMul(shx, cy)))));
-    });
-    const float newY = blamingBox(Box::txt_shy, [&] {
-        return toSingle(Round(checkedSub(origin.y, checkedAdd(checkedMul(shy, cx), cy))));
-    });
+    const float newX = blamingBox(Box::txt_shx,
+        [&] { return toSingle(Round(checkedAdd(origin.x, checkedAdd(cx, checkedMul(shx, cy))))); });
+    const float newY = blamingBox(Box::txt_shy,
+        [&] { return toSingle(Round(checkedSub(origin.y, checkedAdd(checkedMul(shy, cx), cy)))); });
     x = newX;
     y = newY;
 }

@@ -79,13 +79,16 @@ QStringList namedDisplays(int argc, char* argv[])
     QStringList names;
     if (platform.isEmpty() || platform.contains("xcb")) {
         const char* display = qtOption(argc, argv, "display");
-        const QString x11 = display ? QString::fromLocal8Bit(display) : qEnvironmentVariable("DISPLAY");
+        const QString x11
+            = display ? QString::fromLocal8Bit(display) : qEnvironmentVariable("DISPLAY");
         if (!x11.isEmpty()) names << x11;
     }
     if (platform.isEmpty() || platform.contains("wayland")) {
         const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-        if (!wayland.isEmpty()) names << wayland;
-        else if (platform.contains("wayland")) names << QStringLiteral("wayland-0");
+        if (!wayland.isEmpty())
+            names << wayland;
+        else if (platform.contains("wayland"))
+            names << QStringLiteral("wayland-0");
     }
     return names;
 }

@@ -337,8 +337,8 @@ QString hintText(const QString& text)
         "no number, one further on");
     const std::string patterns[] = { decimalComma.toStdString(), trailing.toStdString(),
         noNumber.toStdString(), noNumberMeant.toStdString() };
-    return QString::fromStdString(boxHint(
-        { patterns[0], patterns[1], patterns[2], patterns[3] }, text.toStdString()));
+    return QString::fromStdString(
+        boxHint({ patterns[0], patterns[1], patterns[2], patterns[3] }, text.toStdString()));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "form/form_json.h"
 #include "runtime/failure.h"
 #include "runtime/failure_message.h"
+#include "runtime/hint_message.h"
 #include "runtime/language.h"
 #include "runtime/number_text.h"
 #include "scene/caption.h"
@@ -47,6 +48,8 @@ struct Page {
     // What the page hands over for a failure's message: the two patterns, the operation,
     // the box's placeholder and the cause, in FailureArgument order.
     std::array<std::string, 5> failureArguments;
+    // The hint's four patterns in the page's language, in HintPatterns order.
+    std::array<std::string, 4> hintPatterns;
     std::vector<Control> controls { designControls().begin(), designControls().end() };
     // Per line: shown (0 or 1), x1, y1, x2, y2 in twips, red, green, blue, pen width.
     std::array<double, 5 * 9> drawing {};
@@ -118,6 +121,24 @@ EMSCRIPTEN_KEEPALIVE char* rotasi_failure_argument_buffer(int argument, std::uin
     std::string& text = page().failureArguments.at(static_cast<std::size_t>(argument));
     text.assign(bytes, '\0');
     return text.data();
+}
+
+// Room for one of the hint's patterns (0 to 3, in the order of HintPatterns), in UTF-8
+// bytes; the page writes them there once it knows its language.
+EMSCRIPTEN_KEEPALIVE char* rotasi_hint_pattern_buffer(int pattern, std::uint32_t bytes)
+{
+    std::string& text = page().hintPatterns.at(static_cast<std::size_t>(pattern));
+    text.assign(bytes, '\0');
+    return text.data();
+}
+
+// The hint for the box's text as last handed over, the same the window shows beside it;
+// empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* rotasi_box_hint(int box)
+{
+    const auto& patterns = page().hintPatterns;
+    return handOut(boxHint({ patterns[0], patterns[1], patterns[2], patterns[3] },
+        page().panel.texts.at(static_cast<std::size_t>(box))));
 }
 
 // The sentence the window shows for the same failure.

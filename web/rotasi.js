@@ -79,6 +79,20 @@ class Core {
         return this.string(this.module._rotasi_failure_message());
     }
 
+    // The hint's sentences in the page's language, in the core's order (HINT_KEYS).
+    setHintPatterns(patterns) {
+        patterns.forEach((text, index) => {
+            const bytes = encoder.encode(text);
+            this.module.HEAPU8.set(bytes, this.module._rotasi_hint_pattern_buffer(index, bytes.length));
+        });
+    }
+
+    // How a box's text, as last handed over, was read when the number stops early; ''
+    // when it is read whole.
+    boxHint(box) {
+        return this.string(this.module._rotasi_box_hint(box));
+    }
+
     setOption(option, selected) {
         this.module._rotasi_set_option(option, selected ? 1 : 0);
     }
@@ -114,6 +128,82 @@ class Core {
     drawing(width, height) {
         const at = this.module._rotasi_drawing(width, height) / 8;
         return this.module.HEAPF64.subarray(at, at + 5 * 9);
+    }
+}
+
+// The hint's sentences in the Qt Linguist files, in the order the core takes them.
+const HINT_KEYS = ['Hint|decimal comma', 'Hint|trailing text', 'Hint|no number',
+    'Hint|no number, one further on'];
+
+// Short notes beside the text boxes, drawn like tooltips, saying how a box's text was
+// read. A note is no control: it takes no focus or pointer, lies over the client area and
+// goes away at the next key pressed in its box. The box is described by it while it
+// shows, and a live region reads out what a click brought.
+class HintBubbles {
+    constructor(client, announcer) {
+        this.client = client;
+        this.announcer = announcer;
+        this.bubbles = new Map();
+    }
+
+    // Shows each box's text beside it ('' hides it), and reads out the ones shown.
+    showAll(hints) {
+        const shown = [];
+        for (const [box, text] of hints) {
+            if (text) {
+                this.show(box, text);
+                shown.push(text);
+            } else {
+                this.hide(box);
+            }
+        }
+        // Emptied first, so that the same hints after another click are heard again.
+        this.announcer.textContent = '';
+        if (shown.length) requestAnimationFrame(() => { this.announcer.textContent = shown.join(' '); });
+    }
+
+    show(box, text) {
+        let bubble = this.bubbles.get(box);
+        if (!bubble) {
+            bubble = document.createElement('div');
+            bubble.className = 'hint';
+            bubble.id = `hint_${box.id}`;
+            bubble.setAttribute('role', 'tooltip');
+            this.client.append(bubble);
+            this.bubbles.set(box, bubble);
+            box.addEventListener('keydown', () => this.hide(box));
+        }
+        bubble.textContent = text;
+        bubble.hidden = false;
+        box.setAttribute('aria-describedby', bubble.id);
+        this.place(box, bubble);
+    }
+
+    hide(box) {
+        const bubble = this.bubbles.get(box);
+        if (!bubble || bubble.hidden) return;
+        bubble.hidden = true;
+        box.removeAttribute('aria-describedby');
+        if (![...this.bubbles.values()].some((other) => !other.hidden)) this.announcer.textContent = '';
+    }
+
+    // Below its box, or above it where the client area ends, and inside the client area.
+    place(box, bubble) {
+        const gap = 2;
+        // Its size to the next whole pixel, in the client area's own pixels however the
+        // page is scaled: offsetWidth would round a fraction down.
+        const scale = this.client.getBoundingClientRect().width / this.client.offsetWidth || 1;
+        const size = bubble.getBoundingClientRect();
+        const [width, height] = [size.width, size.height].map((pixels) => Math.ceil(pixels / scale));
+        let top = box.offsetTop + box.offsetHeight + gap;
+        if (top + height > this.client.clientHeight) top = box.offsetTop - gap - height;
+        const left = Math.max(0, Math.min(box.offsetLeft, this.client.clientWidth - width));
+        bubble.style.left = `${left}px`;
+        bubble.style.top = `${top}px`;
+    }
+
+    placeAll() {
+        for (const [box, bubble] of this.bubbles) if (!bubble.hidden) this.place(box, bubble);
     }
 }
 
@@ -376,6 +466,8 @@ class Page {
         this.drawn = new Promise((resolve) => { this.hasDrawn = resolve; });
         this.boxes = [];
         this.options = [];
+        this.hints = new HintBubbles(this.client, document.getElementById('hints'));
+        core.setHintPatterns(HINT_KEYS.map((key) => texts.get(key) ?? ''));
         this.adopt();
     }
 
@@ -443,6 +535,9 @@ class Page {
         if (!control) return;
         this.boxes.forEach((box, index) => this.core.setText(index, panel[box.id]));
         this.options.forEach((radio, index) => this.core.setOption(index, panel[radio.id]));
+        // How the boxes it reads were read; the click runs the same either way.
+        this.hints.showAll(this.boxes.map((box, index) => [box,
+            control.reads.includes(index) ? this.core.boxHint(index) : '']));
         const failure = this.core.click(control.command);
         if (failure) {
             this.showFailure(control.caption, failure);
@@ -583,7 +678,10 @@ async function startUp() {
         if (event.pointerType !== 'mouse') readOut(event);
     });
     client.addEventListener('keydown', (event) => ringTab(event, client));
-    window.addEventListener('resize', fit);
+    window.addEventListener('resize', () => {
+        fit();
+        page?.hints.placeAll();
+    });
     fit();
 
     const core = new Core(await createCore({ instantiateWasm }));

@@ -310,7 +310,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, BoxHint,
             "Read as 2. To mean 2,0, type 2.0." },
         HintCase { "NegativeWithUnit", " -1,25 cm", Stop::DecimalComma,
             "Read as -1. To mean -1,25, type -1.25." },
-        HintCase { "NegativeZero", "-0,5", Stop::DecimalComma, "Read as 0. To mean -0,5, type -0.5." },
+        HintCase {
+            "NegativeZero", "-0,5", Stop::DecimalComma, "Read as 0. To mean -0,5, type -0.5." },
         // Grouped thousands and a comma: no guess at what was meant, just what was read.
         HintCase { "ThousandsAndComma", "1.000,5", Stop::Trailing, "Read as 1; “,5” is ignored." },
         HintCase { "CommaAlone", "1,", Stop::Trailing, "Read as 1; “,” is ignored." },
@@ -330,9 +331,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, BoxHint,
         HintCase { "FractionSign", "½", Stop::NoNumber,
             "Read as 0: the text does not begin with a number. Type just the number, such as "
             "0.5." },
-        HintCase { "Word", "abc", Stop::NoNumber, "Read as 0: the text does not begin with a number." },
-        HintCase { "SignAlone", "-", Stop::NoNumber,
-            "Read as 0: the text does not begin with a number." },
+        HintCase {
+            "Word", "abc", Stop::NoNumber, "Read as 0: the text does not begin with a number." },
+        HintCase {
+            "SignAlone", "-", Stop::NoNumber, "Read as 0: the text does not begin with a number." },
         HintCase { "Empty", "", Stop::Whole, "" }, HintCase { "Blanks", "   ", Stop::Whole, "" },
         // Too large to read: the click's failure says so, and the hint stays out of its way.
         HintCase { "TooLarge", "1e400,5", Stop::Trailing, "" }),

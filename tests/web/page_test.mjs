@@ -330,6 +330,54 @@ ${messages.map(([source, comment, translation]) => `    <message>
 </TS>
 `;
 
+test('a hint beside a box is a tooltip, describes the box, is read out, and goes at the next key in it', async () => {
+    const { page, errors, close } = await openPage({ language: 'id-ID' });
+    try {
+        await typeInto(page, 'sx', '1,5');
+        await typeInto(page, 'sy', '1');
+        const { x, y } = await centre(page, 'cmd_skala');
+        await page.mouse.click(x, y);
+        await page.waitForFunction(() => document.getElementById('hints').textContent !== '');
+        const shown = await page.evaluate(() => {
+            const bubble = document.getElementById('hint_sx');
+            const box = document.getElementById('sx').getBoundingClientRect();
+            const client = document.getElementById('client').getBoundingClientRect();
+            const at = bubble.getBoundingClientRect();
+            return {
+                text: bubble.textContent,
+                role: bubble.getAttribute('role'),
+                describedBy: document.getElementById('sx').getAttribute('aria-describedby'),
+                announced: document.getElementById('hints').textContent,
+                inside: at.left >= client.left && at.right <= client.right
+                    && at.top >= client.top && at.bottom <= client.bottom,
+                overItsBox: at.left < box.right && at.right > box.left
+                    && at.top < box.bottom && at.bottom > box.top,
+                pointer: getComputedStyle(bubble).pointerEvents,
+                others: [...document.querySelectorAll('.hint:not([hidden])')].length,
+            };
+        });
+        assert.deepEqual(shown, { text: 'Dibaca sebagai 1. Untuk 1,5, ketik 1.5.', role: 'tooltip',
+            describedBy: 'hint_sx', announced: 'Dibaca sebagai 1. Untuk 1,5, ketik 1.5.',
+            inside: true, overItsBox: false, pointer: 'none', others: 1 });
+        // The click ran with 1, as Val reads it: the triangle is as it was.
+        assert.equal((await state(page)).endpoints.split('\n')[2], '4440 1440 4440 2520');
+
+        const box = await centre(page, 'sx');
+        await page.mouse.click(box.x, box.y);
+        await page.keyboard.press('End');
+        const gone = await page.evaluate(() => ({
+            hidden: document.getElementById('hint_sx').hidden,
+            describedBy: document.getElementById('sx').getAttribute('aria-describedby'),
+            announced: document.getElementById('hints').textContent,
+            text: document.getElementById('sx').value,
+        }));
+        assert.deepEqual(gone, { hidden: true, describedBy: null, announced: '', text: '1,5' });
+        assert.deepEqual(errors, []);
+    } finally {
+        await close();
+    }
+});
+
 test('texts come from the translations, in the browser\'s language', async () => {
     const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-texts-'));
     try {

@@ -241,7 +241,8 @@ void LanguageTest::everyTextInTheLanguage()
                      "large. The triangle was not changed.");
     QVERIFY(texts.values().contains(indonesian ? "&Salin" : "&Copy"));
     QCOMPARE(texts.value("hint sx"),
-        indonesian ? "Dibaca sebagai 1. Untuk 1,5, ketik 1.5." : "Read as 1. To mean 1,5, type 1.5.");
+        indonesian ? "Dibaca sebagai 1. Untuk 1,5, ketik 1.5."
+                   : "Read as 1. To mean 1,5, type 1.5.");
     QCOMPARE(texts.value("hint txt_shx"),
         indonesian ? "Dibaca sebagai 0: teks tidak diawali angka. Ketik angkanya saja, misalnya 5."
                    : "Read as 0: the text does not begin with a number. Type just the number, "

@@ -772,26 +772,64 @@ void WindowTest::hintSaysHowTheBoxWasRead_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("asRead"); // a text Val reads whole, to the same number
     QTest::addColumn<QString>("hint");
-    QTest::newRow("decimal comma") << "cmd_skala" << "sx" << "1,5" << "1"
+    QTest::newRow("decimal comma") << "cmd_skala"
+                                   << "sx"
+                                   << "1,5"
+                                   << "1"
                                    << "Read as 1. To mean 1,5, type 1.5.";
-    QTest::newRow("comma, same value") << "cmd_skala" << "sy" << "2,0" << "2"
+    QTest::newRow("comma, same value") << "cmd_skala"
+                                       << "sy"
+                                       << "2,0"
+                                       << "2"
                                        << "Read as 2. To mean 2,0, type 2.0.";
-    QTest::newRow("decimal point") << "cmd_skala" << "sx" << "1.5" << "1.5" << "";
-    QTest::newRow("exponent") << "cmd_translasi" << "trx" << "1e3" << "1000" << "";
-    QTest::newRow("degrees") << "cmd_rotasi" << "txt_sudut" << "10°" << "10"
+    QTest::newRow("decimal point") << "cmd_skala"
+                                   << "sx"
+                                   << "1.5"
+                                   << "1.5"
+                                   << "";
+    QTest::newRow("exponent") << "cmd_translasi"
+                              << "trx"
+                              << "1e3"
+                              << "1000"
+                              << "";
+    QTest::newRow("degrees") << "cmd_rotasi"
+                             << "txt_sudut"
+                             << "10°"
+                             << "10"
                              << "Read as 10; “°” is ignored.";
-    QTest::newRow("unit") << "cmd_translasi" << "try" << "5 px" << "5"
+    QTest::newRow("unit") << "cmd_translasi"
+                          << "try"
+                          << "5 px"
+                          << "5"
                           << "Read as 5; “px” is ignored.";
-    QTest::newRow("name first") << "cmd_shear" << "txt_shx" << "x=5" << "0"
+    QTest::newRow("name first") << "cmd_shear"
+                                << "txt_shx"
+                                << "x=5"
+                                << "0"
                                 << "Read as 0: the text does not begin with a number. Type "
                                    "just the number, such as 5.";
-    QTest::newRow("fraction sign") << "cmd_shear" << "txt_shy" << "½" << "0"
+    QTest::newRow("fraction sign") << "cmd_shear"
+                                   << "txt_shy"
+                                   << "½"
+                                   << "0"
                                    << "Read as 0: the text does not begin with a number. Type "
                                       "just the number, such as 0.5.";
-    QTest::newRow("empty") << "cmd_rotasi" << "txt_sudut" << "" << "0" << "";
-    QTest::newRow("blanks") << "cmd_shear" << "txt_shy" << "   " << "0" << "";
+    QTest::newRow("empty") << "cmd_rotasi"
+                           << "txt_sudut"
+                           << ""
+                           << "0"
+                           << "";
+    QTest::newRow("blanks") << "cmd_shear"
+                            << "txt_shy"
+                            << "   "
+                            << "0"
+                            << "";
     // Reflection reads no box: a slip in one is not its business.
-    QTest::newRow("not read by the click") << "cmd_refleksi" << "sx" << "1,5" << "1" << "";
+    QTest::newRow("not read by the click") << "cmd_refleksi"
+                                           << "sx"
+                                           << "1,5"
+                                           << "1"
+                                           << "";
 }
 
 // The hint says what was read; the click itself runs exactly as with that number typed.

@@ -98,6 +98,7 @@ export class PageSession {
         if (command === 'move' && words.length === 2) return this.move(words[0], words[1]);
         if (command === 'resize' && words.length === 2) return this.resize(words[0], words[1]);
         if (command === 'grab' && rest !== '') return this.grab(rest);
+        if (command === 'hint' && words.length === 1) return this.hint(words[0], out);
         if (command === 'dump' && words.length === 0) return this.dump(out);
         return `unknown command: ${line}`;
     }
@@ -223,6 +224,17 @@ export class PageSession {
         } catch {
             return `could not write '${file}'`;
         }
+        return null;
+    }
+
+    // Prints the hint shown beside a text box, or none.
+    async hint(name, out) {
+        if (!this.controls.textBoxes.includes(name)) return `no text box named '${name}'`;
+        const text = await this.page.evaluate((id) => {
+            const bubble = document.getElementById(`hint_${id}`);
+            return bubble && !bubble.hidden ? bubble.textContent : null;
+        }, name);
+        out.write(`hint ${name} ${text ?? 'none'}\n`);
         return null;
     }
 
