@@ -378,6 +378,86 @@ test('a hint beside a box is a tooltip, describes the box, is read out, and goes
     }
 });
 
+// The boxes' texts and the selected option, as the page shows them.
+async function panelState(page) {
+    return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#client input')]
+        .map((input) => [input.id, input.type === 'radio' ? input.checked : input.value])));
+}
+
+const EMPTY_PANEL = { trx: '', try: '', sx: '', sy: '', Option1: false, Option2: false,
+    txt_sudut: '', txt_shx: '', txt_shy: '' };
+
+test('a teacher\'s link fills the boxes and clicks nothing; the first click uses them', async () => {
+    const { page, errors, close } = await openPage({ path: '?sudut=90&trx=2&try=1&refleksi=y' });
+    try {
+        assert.deepEqual(await panelState(page),
+            { ...EMPTY_PANEL, trx: '2', try: '1', txt_sudut: '90', Option2: true });
+        const start = await state(page);
+        assert.equal(start.endpoints.split('\n')[2], '4440 1440 4440 2520');
+        assert.equal(start.focus, 'cmd_translasi');
+        const { x, y } = await centre(page, 'cmd_rotasi');
+        await page.mouse.click(x, y);
+        assert.deepEqual((await state(page)).endpoints.split('\n').slice(2, 5),
+            ['2280 1920 3360 1920', '2280 1920 3360 840', '3360 1920 3360 840']);
+        assert.deepEqual(errors, []);
+    } finally {
+        await close();
+    }
+});
+
+test('a hostile link runs nothing and breaks nothing: its values are only text, or left out', async () => {
+    const markup = '<img src=x onerror="document.title=\'owned\'">';
+    const cases = [
+        // [query, what the panel shows]
+        [`?sudut=${encodeURIComponent(markup)}`, { txt_sudut: markup }],
+        [`?shx=${encodeURIComponent('"><script>document.title="owned"</script>')}`,
+            { txt_shx: '"><script>document.title="owned"</script>' }],
+        [`?sudut=${'9'.repeat(65)}`, {}],
+        [`?sudut=${'9'.repeat(64)}`, { txt_sudut: '9'.repeat(64) }],
+        [`?trx=${'x'.repeat(100000)}&sx=3`, { sx: '3' }],
+        ['?sudut=1&sudut=2&sx=2', { sx: '2' }],
+        ['?sudut=%0A90&sy=%0D5&shy=%005&trx=4', { trx: '4' }],
+        ['?txt_sudut=5&SUDUT=6&__proto__=1&constructor=2', {}],
+        ['?%73udut=45', { txt_sudut: '45' }],
+        ['?sudut=%E0%A4%A&sx=%', { txt_sudut: '\uFFFD%A', sx: '%' }],
+        ['?sudut=+90', { txt_sudut: ' 90' }],
+        ['?refleksi=y&refleksi=x', {}],
+        ['?refleksi=z', {}],
+        ['?refleksi=x', { Option1: true }],
+        ['?sy=%E2%80%AE5', { sy: '\u202E5' }],
+    ];
+    const { page, errors, close } = await openPage();
+    let dialogs = 0;
+    page.on('dialog', async (dialog) => {
+        dialogs++;
+        await dialog.dismiss();
+    });
+    try {
+        const base = page.url();
+        const elements = () => page.evaluate(() => ({
+            title: document.title,
+            images: document.images.length,
+            scripts: document.scripts.length,
+            elements: document.getElementsByTagName('*').length,
+        }));
+        const plain = await elements();
+        for (const [query, panel] of cases) {
+            await page.goto(new URL(query, base).href);
+            await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+            assert.deepEqual(await panelState(page), { ...EMPTY_PANEL, ...panel }, query.slice(0, 80));
+            assert.deepEqual(await elements(), plain, query.slice(0, 80));
+            // The page still works.
+            const { x, y } = await centre(page, 'cmd_translasi');
+            await page.mouse.click(x, y);
+            assert.equal((await state(page)).dialogOpen, false, query.slice(0, 80));
+        }
+        assert.equal(dialogs, 0);
+        assert.deepEqual(errors, []);
+    } finally {
+        await close();
+    }
+});
+
 test('texts come from the translations, in the browser\'s language', async () => {
     const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-texts-'));
     try {
