@@ -10,19 +10,21 @@ namespace rotasi {
 
 namespace {
 
-// A long rest is cut after this many characters, so that the hint stays a short line.
+// A long rest or number is cut after this many characters, so that the hint stays short
+// however long the text is.
 constexpr std::size_t kShownRest = 12;
+constexpr std::size_t kShownNumber = 24;
 
 bool startsCharacter(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
-std::string shortened(std::string_view text)
+std::string shortened(std::string_view text, std::size_t longest)
 {
     std::size_t characters = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (startsCharacter(text[at]) && characters++ == kShownRest)
+        if (startsCharacter(text[at]) && characters++ == longest)
             return std::string(text.substr(0, at)) + "\u2026";
     }
     return std::string(text);
@@ -42,12 +44,14 @@ std::string boxHint(const HintPatterns& patterns, std::string_view text)
     }
     switch (reading.stop) {
     case ValReading::Stop::DecimalComma:
-        return filledPattern(patterns.decimalComma, { value, reading.typed, reading.meant });
+        return filledPattern(patterns.decimalComma,
+            { value, shortened(reading.typed, kShownNumber),
+                shortened(reading.meant, kShownNumber) });
     case ValReading::Stop::Trailing:
-        return filledPattern(patterns.trailing, { value, shortened(reading.rest) });
+        return filledPattern(patterns.trailing, { value, shortened(reading.rest, kShownRest) });
     case ValReading::Stop::NoNumber:
         if (reading.meant.empty()) return std::string(patterns.noNumber);
-        return filledPattern(patterns.noNumberMeant, { reading.meant });
+        return filledPattern(patterns.noNumberMeant, { shortened(reading.meant, kShownNumber) });
     case ValReading::Stop::Whole:
         break;
     }

@@ -48,7 +48,9 @@ std::string firstNumberIn(std::string_view text)
         if (start.substr(0, fraction.sign.size()) == fraction.sign)
             return std::string(fraction.value);
     }
+    // Only where no blank stands, so that each try reads no further than its own number.
     for (std::size_t at = 0; at < text.size(); ++at) {
+        if (isBlank(text[at])) continue;
         const LeadingNumber number = leadingNumber(text.substr(at));
         if (number.found)
             return std::string(text.substr(at + number.signAt, number.end - number.signAt));

@@ -340,6 +340,21 @@ INSTANTIATE_TEST_SUITE_P(Texts, BoxHint,
         HintCase { "TooLarge", "1e400,5", Stop::Trailing, "" }),
     CaseName());
 
+// However long the text, the hint stays a short line, and is found in one pass.
+TEST(BoxHint, StaysShortForHugeTexts)
+{
+    const std::string megabyte(1 << 20, '7');
+    const std::string blanks(1 << 20, ' ');
+    for (const std::string& text :
+        { "1," + megabyte, "2 " + megabyte, blanks + "x", "x" + blanks + "5", "x=" + megabyte }) {
+        const std::string hint = boxHint(kEnglishHints, text);
+        EXPECT_FALSE(hint.empty());
+        EXPECT_LT(hint.size(), 160u) << hint.substr(0, 200);
+    }
+    EXPECT_EQ(boxHint(kEnglishHints, "1,5" + std::string(30, '0')),
+        "Read as 1. To mean 1,5000000000000000000000…, type 1.5000000000000000000000….");
+}
+
 // Where Val stops, counted in bytes of the text as typed.
 TEST(ValReading, SaysWhereValStops)
 {

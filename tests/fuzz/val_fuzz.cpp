@@ -1,18 +1,23 @@
 // libFuzzer target: any text in a box reads as a finite number or an overflow failure,
-// and the number's text reads back as the same number.
+// and the number's text reads back as the same number; the hint about how it was read
+// never throws and stays short.
 
 #include "runtime/failure.h"
+#include "runtime/hint_message.h"
 #include "runtime/number_text.h"
 #include "runtime/val.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string hint = rotasi::boxHint({ "%1 %2 %3", "%1 %2", "-", "%1" }, text);
+    if (hint.size() > 3 * 24 * 4 + 8) std::abort();
     double value = 0;
     try {
         value = rotasi::Val(text);
