@@ -107,3 +107,23 @@ print("after Translasi with 2 and 1: %s" % drawing.description)
 if not wait_for(lambda: MOVED in heard, 10):
     fail("no description change was announced, heard %r" % heard)
 print("announced: %s" % heard[-1])
+
+# A slip in a box: the hint beside it appears as a tool tip, as a screen reader speaks one.
+HINT = "Read as 1. To mean 1,5, type 1.5."
+shown = []
+
+
+def on_showing(event):
+    if event.detail1 == 1 and event.source.getRoleName() == "tool tip":
+        shown.append(event.source.name)
+
+
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+boxes["Translation x"].queryEditableText().setTextContents("1,5")
+action.doAction(press[0])
+if not wait_for(lambda: HINT in shown, 10):
+    fail("no tool tip %r was shown, heard %r" % (HINT, shown))
+tip = find(app, lambda n: n.getRoleName() == "tool tip")
+if tip is None or tip.name != HINT:
+    fail("the hint is not a tool tip named %r: %r" % (HINT, tip and tip.name))
+print("hint shown as a tool tip: %s" % tip.name)
