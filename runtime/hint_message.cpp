@@ -20,12 +20,15 @@ bool startsCharacter(char byte)
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
+// The first `longest` characters of a UTF-8 text, and "…" when there is more. Broken
+// UTF-8, which no box hands over but nothing rules out, is cut after as many bytes as the
+// longest characters would take.
 std::string shortened(std::string_view text, std::size_t longest)
 {
     std::size_t characters = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (startsCharacter(text[at]) && characters++ == longest)
-            return std::string(text.substr(0, at)) + "\u2026";
+        const bool full = startsCharacter(text[at]) && characters++ == longest;
+        if (full || at == 4 * longest) return std::string(text.substr(0, at)) + "\u2026";
     }
     return std::string(text);
 }

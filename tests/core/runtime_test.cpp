@@ -345,8 +345,10 @@ TEST(BoxHint, StaysShortForHugeTexts)
 {
     const std::string megabyte(1 << 20, '7');
     const std::string blanks(1 << 20, ' ');
-    for (const std::string& text :
-        { "1," + megabyte, "2 " + megabyte, blanks + "x", "x" + blanks + "5", "x=" + megabyte }) {
+    // Broken UTF-8: no box hands it over, but nothing rules it out.
+    const std::string brokenUtf8 = "5.999" + std::string(1 << 10, '\xa2');
+    for (const std::string& text : { "1," + megabyte, "2 " + megabyte, blanks + "x",
+             "x" + blanks + "5", "x=" + megabyte, brokenUtf8 }) {
         const std::string hint = boxHint(kEnglishHints, text);
         EXPECT_FALSE(hint.empty());
         EXPECT_LT(hint.size(), 160u) << hint.substr(0, 200);
