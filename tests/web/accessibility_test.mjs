@@ -99,6 +99,23 @@ test('the page with a failure shown: no finding', async () => {
     }
 });
 
+test('the page with a hint beside a box, wide and on a phone: no finding', async () => {
+    for (const viewport of [{}, PHONE]) {
+        const { page, close } = await session.open(viewport);
+        try {
+            const box = await centre(page, 'txt_sudut');
+            await page.mouse.click(box.x, box.y);
+            await page.keyboard.type('10°');
+            const button = await centre(page, 'cmd_rotasi');
+            await page.mouse.click(button.x, button.y);
+            assert.equal(await page.$eval('#hint_txt_sudut', (hint) => hint.hidden), false);
+            assert.deepEqual(await audit(page), []);
+        } finally {
+            await close();
+        }
+    }
+});
+
 test('the page stacked on a phone held upright: no finding', async () => {
     const { page, close } = await session.open(PHONE);
     try {
