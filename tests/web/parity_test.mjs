@@ -1,6 +1,6 @@
 // Parity of the page with the desktop window: every replay scenario and a few hundred
 // random sessions give the same output through web-replay as through rotasi-replay. One
-// browser serves the whole run (Firefox: one for each of the two scripts at a time), a fresh
+// browser serves the whole run (Firefox: one for each script running at a time), a fresh
 // context for each script.
 //   node tests/web/parity_test.mjs DESKTOP_REPLAY [SESSIONS] [--browser chromium|firefox]
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
@@ -26,11 +26,16 @@ for (const name of (await readdir(scenarioFolder)).filter((f) => f.endsWith('.tx
 randomSessions(count, 20261213, await pageControls(), { nonAscii, grabFolder: folder })
     .forEach((script, index) => cases.push({ name: `random session ${index}`, script }));
 
+// Scripts side by side: a script spends much of its time waiting on the browser's round
+// trips, so more of them than cores keep both cores busy. A Firefox lane is a browser of its
+// own, heavier than a Chromium context.
+const browser = testBrowser();
+const width = Number(process.env.ROTASI_WEB_LANES ?? (browser === 'firefox' ? 3 : 4));
 const started = Date.now();
-const web = await openWebDriver({ browser: testBrowser(), width: 2 });
+const web = await openWebDriver({ browser, width });
 let failed = 0;
 try {
-    await inParallel(cases, 2, async ({ name, script }) => {
+    await inParallel(cases, width, async ({ name, script }) => {
         const difference = await compareDrivers(desktop, web, script);
         if (difference) {
             failed++;

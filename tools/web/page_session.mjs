@@ -4,6 +4,8 @@
 
 // Key values, as both Chromium's and Firefox's automation know them.
 const KEYS = { Tab: 'Tab', Space: ' ', Return: 'Enter' };
+// The keys named here as WebDriver BiDi knows them; a character is its own key.
+const BIDI_KEYS = { Control: '\uE009', KeyA: 'a', Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007' };
 // Longer texts arrive in one piece, as from the clipboard; typing them key by key would
 // take minutes and end in the same text.
 const LONGEST_TYPED = 256;
@@ -13,6 +15,40 @@ function wholeNumber(text) {
     if (!/^[+-]?\d+$/.test(text)) return null;
     const value = Number(text);
     return Number.isSafeInteger(value) && Math.abs(value) <= 2 ** 31 - 1 ? value : null;
+}
+
+// Runs in the page: whether the failure's dialog is open (when `check`), with its kind and
+// box, and else `what` read from the page: a control's centre, as the desktop driver
+// clicks it, in page pixels; the client area's corner and scale; or what a dump prints.
+function readPage(check, what, argument) {
+    const dialog = document.getElementById('failure');
+    if (check && dialog.open) return { failure: { kind: dialog.dataset.kind, box: dialog.dataset.box } };
+    const client = document.getElementById('client');
+    const readers = {
+        centre(id) {
+            const element = document.getElementById(id);
+            const frame = element.type === 'radio' ? element.closest('label') : element;
+            const box = frame.getBoundingClientRect();
+            const scale = box.width / frame.offsetWidth;
+            return {
+                x: box.left + Math.floor((frame.offsetWidth - 1) / 2) * scale,
+                y: box.top + Math.floor((frame.offsetHeight - 1) / 2) * scale,
+            };
+        },
+        client() {
+            const box = client.getBoundingClientRect();
+            return { left: box.left, top: box.top, scale: box.width / client.offsetWidth };
+        },
+        state() {
+            const focused = document.activeElement;
+            return {
+                endpoints: document.getElementById('drawing').dataset.endpoints,
+                caption: document.title,
+                focus: focused && focused !== document.body ? focused.id : 'none',
+            };
+        },
+    };
+    return { failure: null, value: what ? readers[what](argument) : null };
 }
 
 export class PageSession {
@@ -60,6 +96,7 @@ export class PageSession {
         this.controls = controls;
         this.context = context;
         this.lastFailure = null;
+        this.failurePending = false;
     }
 
     async close() {
@@ -103,52 +140,84 @@ export class PageSession {
         return `unknown command: ${line}`;
     }
 
-    // The centre of a control, as the desktop driver clicks it, in page pixels.
-    async centreOf(name) {
-        return this.page.evaluate((id) => {
-            const element = document.getElementById(id);
-            const frame = element.type === 'radio' ? element.closest('label') : element;
-            const box = frame.getBoundingClientRect();
-            const scale = box.width / frame.offsetWidth;
-            return {
-                x: box.left + Math.floor((frame.offsetWidth - 1) / 2) * scale,
-                y: box.top + Math.floor((frame.offsetHeight - 1) / 2) * scale,
-            };
-        }, name);
+    // Sends key strokes, in order: ['down', KEY], ['up', KEY], or ['text', CHARACTER] for a
+    // character as keyboard.type types it (a key press where the keyboard has the key, else
+    // the character as text). The strokes go out together, without waiting for one to be
+    // handled before the next is sent, as puppeteer's own click sends its move, press and
+    // release: the page takes them in the order sent, as from quick fingers. Over WebDriver
+    // BiDi they are one action sequence, as its keyboard.type sends a text (commands sent
+    // one after the other without waiting are each held back a frame there).
+    async keys(strokes) {
+        const keyboard = this.page.keyboard;
+        const context = this.page.mainFrame().browsingContext;
+        if (this.page.browser().protocol === 'cdp') {
+            await Promise.all(strokes.map(([kind, key]) => {
+                if (kind === 'down') return keyboard.down(key);
+                if (kind === 'up') return keyboard.up(key);
+                return keyboard.charIsKey(key)
+                    ? Promise.all([keyboard.down(key), keyboard.up(key)])
+                    : keyboard.sendCharacter(key);
+            }));
+        } else if (typeof context?.performActions === 'function') {
+            const value = (key) => BIDI_KEYS[key] ?? key;
+            await context.performActions([{
+                type: 'key',
+                id: '__puppeteer_keyboard',
+                actions: strokes.flatMap(([kind, key]) => (kind === 'text'
+                    ? [{ type: 'keyDown', value: key }, { type: 'keyUp', value: key }]
+                    : [{ type: kind === 'down' ? 'keyDown' : 'keyUp', value: value(key) }])),
+            }]);
+        } else {
+            for (const [kind, key] of strokes) {
+                if (kind === 'down') await keyboard.down(key);
+                else if (kind === 'up') await keyboard.up(key);
+                else await keyboard.type(key);
+            }
+        }
     }
 
-    async clickAt(name) {
-        const { x, y } = await this.centreOf(name);
-        await this.page.mouse.click(x, y);
-        await this.noteFailure();
+    // What a command needs to know of the page, in one round trip (readPage): `what` as it
+    // is now, and first whether a failure's dialog opened since the last click or key. With
+    // the dialog open, its failure is noted, the dialog closed, and `what` read after that.
+    async look(what, argument = null) {
+        const check = this.failurePending;
+        this.failurePending = false;
+        const seen = await this.page.evaluate(readPage, check, what, argument);
+        if (!seen.failure) return seen.value;
+        await this.closeFailure(seen.failure);
+        return (await this.page.evaluate(readPage, false, what, argument)).value;
     }
 
     // A failure shows a modal dialog; its kind and box are noted and the dialog is closed
     // with Return on its button, which gives the focus back to where it was.
-    async noteFailure() {
-        const failure = await this.page.evaluate(() => {
-            const dialog = document.getElementById('failure');
-            return dialog.open ? { kind: dialog.dataset.kind, box: dialog.dataset.box } : null;
-        });
-        if (!failure) return;
+    async closeFailure(failure) {
         this.lastFailure = failure;
         await this.page.keyboard.press('Enter');
         await this.page.waitForFunction(() => !document.getElementById('failure').open);
     }
 
+    // Clicks the centre of a control, as the desktop driver clicks it.
+    async clickAt(name) {
+        const { x, y } = await this.look('centre', name);
+        await this.page.mouse.click(x, y);
+        this.failurePending = true;
+    }
+
     async type(name, text) {
         if (!this.controls.textBoxes.includes(name)) return `no text box named '${name}'`;
+        // A click on a text box opens no dialog: the next command looks for one.
         await this.clickAt(name);
-        const keyboard = this.page.keyboard;
-        await keyboard.down('Control');
-        await keyboard.press('KeyA');
-        await keyboard.up('Control');
-        await keyboard.press('Backspace');
+        const strokes = [['down', 'Control'], ['down', 'KeyA'], ['up', 'KeyA'], ['up', 'Control'],
+            ['down', 'Backspace'], ['up', 'Backspace']];
         // A key whose character is a control character (Ctrl+A gives U+0001) types nothing
         // into a text box, in the window as in a browser; the automation would insert it.
         const typed = text.replace(/\p{Cc}/gu, '');
-        if ([...typed].length <= LONGEST_TYPED) await keyboard.type(typed);
-        else if (this.page.browser().protocol === 'cdp') await keyboard.sendCharacter(typed);
+        if ([...typed].length <= LONGEST_TYPED) {
+            await this.keys([...strokes, ...[...typed].map((character) => ['text', character])]);
+            return null;
+        }
+        await this.keys(strokes);
+        if (this.page.browser().protocol === 'cdp') await this.page.keyboard.sendCharacter(typed);
         // WebDriver BiDi sends one character at a time; the page inserts the text as a
         // paste does, with the same input events.
         else await this.page.evaluate((text) => document.execCommand('insertText', false, text), typed);
@@ -169,17 +238,10 @@ export class PageSession {
 
     async key(name) {
         if (!(name in KEYS)) return `no key named '${name}'`;
-        await this.page.keyboard.press(KEYS[name]);
-        await this.noteFailure();
+        if (this.failurePending) await this.look(null);
+        await this.keys([['down', KEYS[name]], ['up', KEYS[name]]]);
+        this.failurePending = true;
         return null;
-    }
-
-    async clientBox() {
-        return this.page.evaluate(() => {
-            const client = document.getElementById('client');
-            const box = client.getBoundingClientRect();
-            return { left: box.left, top: box.top, scale: box.width / client.offsetWidth };
-        });
     }
 
     async move(xText, yText) {
@@ -189,7 +251,7 @@ export class PageSession {
         const twipsPerPixel = this.controls.twipsPerPixel;
         if (x % twipsPerPixel !== 0 || y % twipsPerPixel !== 0)
             return `move needs whole pixels: multiples of ${twipsPerPixel} twips`;
-        const box = await this.clientBox();
+        const box = await this.look('client');
         await this.page.mouse.move(box.left + (x / twipsPerPixel) * box.scale,
             box.top + (y / twipsPerPixel) * box.scale);
         return null;
@@ -201,6 +263,7 @@ export class PageSession {
         const pixels = (twips) => Math.trunc(twips / this.controls.twipsPerPixel);
         if (width === null || height === null || pixels(width) < 1 || pixels(height) < 1)
             return 'resize needs two positive whole numbers of twips';
+        if (this.failurePending) await this.look(null);
         // Room for the whole window, so that nothing is scaled to fit.
         const viewport = this.page.viewport();
         await this.page.setViewport({
@@ -218,6 +281,7 @@ export class PageSession {
     }
 
     async grab(file) {
+        if (this.failurePending) await this.look(null);
         const client = await this.page.$('#client');
         try {
             await client.screenshot({ path: file, type: 'png' });
@@ -239,14 +303,7 @@ export class PageSession {
     }
 
     async dump(out) {
-        const state = await this.page.evaluate(() => {
-            const focused = document.activeElement;
-            return {
-                endpoints: document.getElementById('drawing').dataset.endpoints,
-                caption: document.title,
-                focus: focused && focused !== document.body ? focused.id : 'none',
-            };
-        });
+        const state = await this.look('state');
         const lines = state.endpoints.trimEnd().split('\n')
             .map((endpoints, index) => `Line${index + 1} ${endpoints}`);
         lines.push(`caption ${state.caption}`, `focus ${state.focus}`);
