@@ -39,6 +39,10 @@ function readPage(check, what, argument) {
             const box = client.getBoundingClientRect();
             return { left: box.left, top: box.top, scale: box.width / client.offsetWidth };
         },
+        hint(id) {
+            const bubble = document.getElementById(`hint_${id}`);
+            return bubble && !bubble.hidden ? bubble.textContent : null;
+        },
         state() {
             const focused = document.activeElement;
             return {
@@ -294,10 +298,7 @@ export class PageSession {
     // Prints the hint shown beside a text box, or none.
     async hint(name, out) {
         if (!this.controls.textBoxes.includes(name)) return `no text box named '${name}'`;
-        const text = await this.page.evaluate((id) => {
-            const bubble = document.getElementById(`hint_${id}`);
-            return bubble && !bubble.hidden ? bubble.textContent : null;
-        }, name);
+        const text = await this.look('hint', name);
         out.write(`hint ${name} ${text ?? 'none'}\n`);
         return null;
     }
