@@ -1,6 +1,7 @@
 #include "val.h"
 
 #include "failure.h"
+#include "text_scan.h"
 
 #include <cmath>
 #include <fast_float/fast_float.h>
@@ -8,27 +9,11 @@
 
 namespace rotasi {
 
-namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-std::size_t skipDigits(std::string_view text, std::size_t at)
-{
-    while (at < text.size() && isDigit(text[at]))
-        ++at;
-    return at;
-}
-
-} // namespace
-
 LeadingNumber leadingNumber(std::string_view text)
 {
     LeadingNumber number;
     std::size_t at = 0;
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+    while (at < text.size() && isBlank(text[at]))
         ++at;
 
     number.signAt = at;

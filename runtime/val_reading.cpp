@@ -1,20 +1,11 @@
 #include "val_reading.h"
 
+#include "text_scan.h"
 #include "val.h"
 
 namespace rotasi {
 
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -23,13 +14,6 @@ std::string_view trimmed(std::string_view text)
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-std::size_t digitsFrom(std::string_view text, std::size_t at)
-{
-    while (at < text.size() && isDigit(text[at]))
-        ++at;
-    return at;
 }
 
 // The fraction signs a keyboard or a phone offers, with their values as Val reads them.
@@ -61,7 +45,7 @@ std::string firstNumberIn(std::string_view text)
 // A whole number, unsigned or signed, with no point or exponent: "1", "-12".
 bool isWholeNumber(std::string_view text, const LeadingNumber& number)
 {
-    return digitsFrom(text, number.digitsAt) == number.end;
+    return skipDigits(text, number.digitsAt) == number.end;
 }
 
 } // namespace
@@ -83,7 +67,7 @@ ValReading readingOf(std::string_view text)
     if (rest.empty()) return reading;
 
     const std::string_view read = text.substr(number.signAt, number.end - number.signAt);
-    const std::size_t commaDigitsEnd = digitsFrom(text, number.end + 1);
+    const std::size_t commaDigitsEnd = skipDigits(text, number.end + 1);
     if (text[number.end] == ',' && commaDigitsEnd > number.end + 1 && isWholeNumber(text, number)) {
         const std::string_view fraction
             = text.substr(number.end + 1, commaDigitsEnd - number.end - 1);
