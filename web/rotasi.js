@@ -50,16 +50,20 @@ class Core {
         return decoder.decode(heap.subarray(pointer, end));
     }
 
-    setText(box, text) {
+    // Hands a text to the core: `room(bytes)` is the core's function that makes room
+    // for that many UTF-8 bytes and says where.
+    put(text, room) {
         const bytes = encoder.encode(text);
-        const at = this.module._rotasi_text_buffer(box, bytes.length);
-        this.module.HEAPU8.set(bytes, at);
+        this.module.HEAPU8.set(bytes, room(bytes.length));
+    }
+
+    setText(box, text) {
+        this.put(text, (bytes) => this.module._rotasi_text_buffer(box, bytes));
     }
 
     // "id" or "en" for the languages the browser asks for, most wanted first.
     interfaceLanguage(languages) {
-        const bytes = encoder.encode(languages.join(','));
-        this.module.HEAPU8.set(bytes, this.module._rotasi_languages_buffer(bytes.length));
+        this.put(languages.join(','), (bytes) => this.module._rotasi_languages_buffer(bytes));
         return this.string(this.module._rotasi_interface_language());
     }
 
@@ -71,20 +75,15 @@ class Core {
     // The sentence the window shows for a failure, from the translated patterns
     // [plain, with box], the operation, the box's placeholder ('' for none) and the cause.
     failureMessage(patterns, operation, placeholder, cause) {
-        [...patterns, operation, placeholder, cause].forEach((text, argument) => {
-            const bytes = encoder.encode(text);
-            const at = this.module._rotasi_failure_argument_buffer(argument, bytes.length);
-            this.module.HEAPU8.set(bytes, at);
-        });
+        [...patterns, operation, placeholder, cause].forEach((text, argument) => this.put(text,
+            (bytes) => this.module._rotasi_failure_argument_buffer(argument, bytes)));
         return this.string(this.module._rotasi_failure_message());
     }
 
     // The hint's sentences in the page's language, in the core's order (HINT_KEYS).
     setHintPatterns(patterns) {
-        patterns.forEach((text, index) => {
-            const bytes = encoder.encode(text);
-            this.module.HEAPU8.set(bytes, this.module._rotasi_hint_pattern_buffer(index, bytes.length));
-        });
+        patterns.forEach((text, index) => this.put(text,
+            (bytes) => this.module._rotasi_hint_pattern_buffer(index, bytes)));
     }
 
     // How a box's text, as last handed over, was read when the number stops early; ''
