@@ -51,10 +51,12 @@ class Core {
     }
 
     // Hands a text to the core: `room(bytes)` is the core's function that makes room
-    // for that many UTF-8 bytes and says where.
+    // for that many UTF-8 bytes and says where. Making room may grow the core's memory,
+    // which replaces HEAPU8, so the view is read only after room() has run.
     put(text, room) {
         const bytes = encoder.encode(text);
-        this.module.HEAPU8.set(bytes, room(bytes.length));
+        const at = room(bytes.length);
+        this.module.HEAPU8.set(bytes, at);
     }
 
     setText(box, text) {
