@@ -53,38 +53,44 @@ export function runWeb(script, { browser = 'chromium', env = {} } = {}) {
     return runDriver(WEB_REPLAY, script, env, ['--browser', browser]);
 }
 
-// tools/web-replay as a library: one server and one browser, and for each script a page
-// in a fresh browser context, with web-replay's output and exit status. Up to `width`
-// scripts may run at once, each in its own context. Chromium takes them side by side in
-// one browser; in Firefox only one window has the focus, and a button in another takes
-// no Return (a failure's dialog stays open), so it gets a browser for each script running
-// at a time.
+// tools/web-replay as a library: one server, and `width` lanes that each play one script at
+// a time, with web-replay's output and exit status. A lane is a window in a browser context
+// of its own, kept for the whole run; each script gets the page loaded afresh there, as a
+// new window and context would cost more than the script itself. Chromium holds every lane
+// in one browser; in Firefox only one window has the focus, and a button in another takes
+// no Return (a failure's dialog stays open), so each lane is a browser of its own.
 export async function openWebDriver({ browser = 'chromium', site = SITE, language = 'en-US',
     width = 1 } = {}) {
     const server = await serveFolder(site);
     const browsers = [];
+    const lanes = [];
     try {
         const count = browser === 'firefox' ? width : 1;
-        for (let i = 0; i < count; i++)
-            browsers.push({ launched: await launchBrowser({ browser, language }), busy: 0 });
+        for (let i = 0; i < count; i++) browsers.push(await launchBrowser({ browser, language }));
+        for (let i = 0; i < width; i++) {
+            const context = await browsers[i % count].createBrowserContext();
+            lanes.push({ page: await PageSession.newWindow(context) });
+        }
     } catch (error) {
-        await Promise.all(browsers.map(({ launched }) => launched.close()));
+        await Promise.all(browsers.map((launched) => launched.close()));
         server.close();
         throw error;
     }
     const address = addressOf(server);
+    const waiting = [];
+    const takeLane = () => (lanes.length
+        ? Promise.resolve(lanes.pop()) : new Promise((resolve) => waiting.push(resolve)));
+    const giveBack = (lane) => (waiting.length ? waiting.shift()(lane) : lanes.push(lane));
     return {
         browser,
         async run(script, { deviceScaleFactor = 1 } = {}) {
-            const lane = browsers.reduce((least, next) => (next.busy < least.busy ? next : least));
-            lane.busy++;
+            const lane = await takeLane();
             const out = [];
             const writer = { write: (text) => out.push(text) };
             let status;
             let stderr = '';
-            let session = null;
             try {
-                session = await PageSession.open(lane.launched, address, { deviceScaleFactor });
+                const session = await PageSession.load(lane.page, address, { deviceScaleFactor });
                 // Lines end as readline ends them for web-replay.
                 const played = await session.play(script.split(/\r?\n|\r(?!\n)/), writer);
                 status = played.status;
@@ -93,13 +99,12 @@ export async function openWebDriver({ browser = 'chromium', site = SITE, languag
                 status = 1;
                 stderr = `web-replay: ${error.stack || error}\n`;
             } finally {
-                await session?.close().catch(() => {});
-                lane.busy--;
+                giveBack(lane);
             }
             return { status, stdout: out.join(''), stderr };
         },
         async close() {
-            await Promise.all(browsers.map(({ launched }) => launched.close()));
+            await Promise.all(browsers.map((launched) => launched.close()));
             server.close();
         },
     };

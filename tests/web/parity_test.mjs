@@ -1,7 +1,6 @@
 // Parity of the page with the desktop window: every replay scenario and a few hundred
 // random sessions give the same output through web-replay as through rotasi-replay. One
-// browser serves the whole run (Firefox: one for each script running at a time), a fresh
-// context for each script.
+// browser window serves the whole run, the page loaded afresh for each script.
 //   node tests/web/parity_test.mjs DESKTOP_REPLAY [SESSIONS] [--browser chromium|firefox]
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -26,11 +25,11 @@ for (const name of (await readdir(scenarioFolder)).filter((f) => f.endsWith('.tx
 randomSessions(count, 20261213, await pageControls(), { nonAscii, grabFolder: folder })
     .forEach((script, index) => cases.push({ name: `random session ${index}`, script }));
 
-// Scripts side by side: a script spends much of its time waiting on the browser's round
-// trips, so more of them than cores keep both cores busy. A Firefox lane is a browser of its
-// own, heavier than a Chromium context.
+// One script at a time in each browser: a script keeps the machine's cores busy on its own
+// (the browser's processes, the page and the desktop driver), and the two browsers' runs go
+// side by side under ctest. ROTASI_WEB_LANES plays more at once, on a machine with more cores.
 const browser = testBrowser();
-const width = Number(process.env.ROTASI_WEB_LANES ?? (browser === 'firefox' ? 3 : 4));
+const width = Number(process.env.ROTASI_WEB_LANES ?? 1);
 const started = Date.now();
 const web = await openWebDriver({ browser, width });
 let failed = 0;

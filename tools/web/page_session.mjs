@@ -58,25 +58,45 @@ function readPage(check, what, argument) {
 export class PageSession {
     // A page of its own in a fresh browser context (nothing kept from an earlier session:
     // storage, focus, history), in a window of its own: Firefox gives its start page no
-    // focus, and a button there takes no Return.
-    static async open(browser, address, { deviceScaleFactor = 1 } = {}) {
+    // focus, and a button there takes no Return. Closing the session closes the context.
+    static async open(browser, address, options = {}) {
         const context = await browser.createBrowserContext();
         try {
-            const page = await context.newPage({ type: 'window' });
-            const errors = [];
-            page.on('pageerror', (error) => errors.push(error));
-            await page.bringToFront();
+            const page = await PageSession.newWindow(context);
+            const session = await PageSession.load(page, address, options);
+            session.owner = context;
+            return session;
+        } catch (error) {
+            await context.close().catch(() => {});
+            throw error;
+        }
+    }
+
+    static async newWindow(context) {
+        const page = await context.newPage({ type: 'window' });
+        await page.bringToFront();
+        return page;
+    }
+
+    // A new session in a page that is already open: the page is loaded afresh, at the
+    // designed viewport, so that nothing of the document before it is left but what the
+    // browser context keeps (the service worker and its cache, for a page that has one).
+    // Closing the session leaves the page open.
+    static async load(page, address, { deviceScaleFactor = 1 } = {}) {
+        const errors = [];
+        const noteError = (error) => errors.push(error);
+        page.on('pageerror', noteError);
+        try {
             await page.setViewport({ width: 1280, height: 800, deviceScaleFactor });
             await page.goto(address);
             await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
                 { timeout: 20000 }).catch((error) => {
                 throw errors[0] ?? error;
             });
-            return new PageSession(page, await PageSession.controlsOf(page), context);
-        } catch (error) {
-            await context.close().catch(() => {});
-            throw error;
+        } finally {
+            page.off('pageerror', noteError);
         }
+        return new PageSession(page, await PageSession.controlsOf(page));
     }
 
     // The page's controls by what they are, in tab order, as the page built them from the
@@ -95,16 +115,17 @@ export class PageSession {
         });
     }
 
-    constructor(page, controls, context = null) {
+    constructor(page, controls) {
         this.page = page;
         this.controls = controls;
-        this.context = context;
+        // What close() closes: the browser context opened for this session, if any.
+        this.owner = null;
         this.lastFailure = null;
         this.failurePending = false;
     }
 
     async close() {
-        await (this.context ?? this.page).close();
+        await this.owner?.close();
     }
 
     // Plays a script's lines (any iterable, or async iterable, of lines) and writes what
