@@ -5,7 +5,7 @@
 // The page side goes through the tools/web-replay command itself.
 //   node tests/web/bad_input_test.mjs DESKTOP_REPLAY [--browser chromium|firefox]
 import { firstDifference, plainArguments, runDesktop, runWeb, testBrowser } from './drivers.mjs';
-import { openPage } from './page.mjs';
+import { closeBrowsers, openPage } from './page.mjs';
 
 // Each text box of the page with its row's command button, the one at the same height, and
 // the number that leaves the triangle where it is: 1 for a scale factor, else 0.
@@ -22,6 +22,7 @@ async function pageBoxes() {
         return rows.map(({ box, button, caption }) => [box, button, caption === 'Skala' ? '1' : '0']);
     } finally {
         await close();
+        await closeBrowsers();
     }
 }
 

@@ -8,17 +8,45 @@ import { SITE, testBrowser } from './drivers.mjs';
 export { SITE };
 export const BROWSER = testBrowser();
 
+// Browsers already started, by language, that no open page uses: a start takes seconds
+// (Firefox's several), so a test file starts one and gives each page a fresh context in
+// it. A page opened while another is still open gets a browser of its own, as only one
+// Firefox window has the focus. closeBrowsers() ends them all.
+const idle = new Map();
+const started = [];
+
+async function takeBrowser(language) {
+    const free = idle.get(language)?.pop();
+    if (free) return free;
+    const launched = await launchBrowser({ language, browser: BROWSER });
+    started.push(launched);
+    return launched;
+}
+
+function giveBack(language, launched) {
+    if (!idle.has(language)) idle.set(language, []);
+    idle.get(language).push(launched);
+}
+
+export async function closeBrowsers() {
+    const all = started.splice(0);
+    idle.clear();
+    await Promise.all(all.map((launched) => launched.close()));
+}
+
 // `beforeLoad`, a function, runs in the page (with `beforeLoadArgument`) before any of the
 // page's own scripts. With holdCore the core's bytes are held back until releaseCore() is
 // called, so the page shows its first frame, as built, and waits for the core; otherwise
-// it resolves once the page is ready.
+// it resolves once the page is ready. close() closes the page's context and server; the
+// browser stays for the next page, until closeBrowsers().
 export async function openPage({ site = SITE, language = 'en-US', viewport = {}, path: at = '',
     beforeLoad = null, beforeLoadArgument, holdCore = false } = {}) {
     const server = await serveFolder(site);
-    const browser = await launchBrowser({ language, browser: BROWSER });
+    const browser = await takeBrowser(language);
     // A window of its own in a fresh context, as web-replay's sessions open theirs:
     // Firefox gives the start page no focus, and its buttons take no Return then.
-    const page = await (await browser.createBrowserContext()).newPage({ type: 'window' });
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage({ type: 'window' });
     const errors = [];
     page.on('pageerror', (error) => errors.push(error));
     await page.bringToFront();
@@ -49,8 +77,9 @@ export async function openPage({ site = SITE, language = 'en-US', viewport = {},
             await ready();
         },
         async close() {
-            await browser.close();
+            await context.close();
             server.close();
+            giveBack(language, browser);
         },
     };
 }
@@ -63,5 +92,6 @@ export async function pageControls() {
         return await PageSession.controlsOf(page);
     } finally {
         await close();
+        await closeBrowsers();
     }
 }

@@ -7,11 +7,13 @@ import { execFileSync } from 'node:child_process';
 import { mkdtemp, readFile, rm, writeFile, mkdir } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { test } from 'node:test';
+import { after, test } from 'node:test';
 import { ROOT } from './drivers.mjs';
-import { BROWSER, openPage, SITE } from './page.mjs';
+import { BROWSER, closeBrowsers, openPage, SITE } from './page.mjs';
 
 const FIREFOX = BROWSER === 'firefox';
+
+after(closeBrowsers);
 
 async function state(page) {
     return page.evaluate(() => ({

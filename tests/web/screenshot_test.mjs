@@ -6,7 +6,7 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { plainArguments, runDesktop } from './drivers.mjs';
-import { openPage } from './page.mjs';
+import { closeBrowsers, openPage } from './page.mjs';
 
 const [desktop] = plainArguments();
 const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-grab-'));
@@ -124,6 +124,7 @@ for (const ratio of [1, 2]) {
         process.stdout.write(`FAIL device pixel ratio ${ratio}:\n  ${problems.join('\n  ')}\n`);
     }
 }
+await closeBrowsers();
 await rm(folder, { recursive: true, force: true });
 process.stdout.write(`${2 - failed} passed, ${failed} failed\n`);
 process.exitCode = failed ? 1 : 0;
