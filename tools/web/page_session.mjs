@@ -87,7 +87,12 @@ export class PageSession {
         const noteError = (error) => errors.push(error);
         page.on('pageerror', noteError);
         try {
-            await page.setViewport({ width: 1280, height: 800, deviceScaleFactor });
+            // Setting the viewport takes a round trip to the window (60 ms in Firefox):
+            // only when a resize in the session before changed it.
+            const wanted = { width: 1280, height: 800, deviceScaleFactor };
+            const viewport = page.viewport();
+            if (!viewport || Object.entries(wanted).some(([key, value]) => viewport[key] !== value))
+                await page.setViewport(wanted);
             await page.goto(address);
             await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
                 { timeout: 20000 }).catch((error) => {
