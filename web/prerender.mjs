@@ -51,6 +51,18 @@ function setText(page, id, value) {
         (whole, start, tag, end) => start + escape(value) + end, `an element with id="${id}"`);
 }
 
+// How wide the background is shown, for the browser's choice between its sizes: never
+// wider than designed, and on a screen narrower than the client area (a phone, upright or
+// scaled) at most the screen's width in the design's proportion. A phone held upright at
+// a pixel ratio under two so gets the smaller picture, where a ratio alone would not.
+function pictureSizes(form) {
+    const [client] = form.client;
+    const [picture] = form.background;
+    const designed = picture / form.twipsPerPixel;
+    const proportion = ((100 * picture) / client).toFixed(2);
+    return `(max-width: ${client / form.twipsPerPixel}px) ${proportion}vw, ${designed}px`;
+}
+
 const [coreFolder] = process.argv.slice(2);
 if (!coreFolder) throw new Error('usage: node web/prerender.mjs CORE_DIR < index.html');
 let page = await text(process.stdin);
@@ -75,6 +87,7 @@ page = setText(page, 'vertices', verticesText(core, texts));
 page = setText(page, 'failure-ok', words['failure-ok'].text);
 page = addAttributes(page, 'drawing', words.drawing);
 page = addAttributes(page, 'client', { 'data-twips-per-pixel': form.twipsPerPixel });
+page = addAttributes(page, 'Image1', { sizes: pictureSizes(form) });
 page = replaceOnce(page, /<\/style>/, () => `${designRules(form)}</style>`,
     'the inline stylesheet');
 page = replaceOnce(page, /<!--first-frame-->/, () => `${drawingMarkup(drawing, form.twipsPerPixel,

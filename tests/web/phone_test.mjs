@@ -219,3 +219,24 @@ test('taps and the keyboard on a phone do what clicks do on the designed window'
         }
     }
 });
+
+test('a phone gets the background at the size it shows it, not at its pixel ratio', async () => {
+    // Lighthouse's phone, held upright at a pixel ratio of 1.75, shows the picture about
+    // 440 CSS pixels wide: the 785-pixel file is enough; at a ratio of 3 it is not.
+    const cases = [
+        [{ width: 412, height: 823, deviceScaleFactor: 1.75 }, 'background-785'],
+        [{ width: 360, height: 740, deviceScaleFactor: 3 }, 'background-1570'],
+        [{ width: 1280, height: 800, deviceScaleFactor: 1 }, 'background-785'],
+        [{ width: 1280, height: 800, deviceScaleFactor: 2 }, 'background-1570'],
+    ];
+    for (const [viewport, file] of cases) {
+        const mobile = viewport.width < 800 ? { isMobile: true, hasTouch: true } : {};
+        const { page, close } = await session.open({ ...viewport, ...mobile });
+        try {
+            const shown = await page.$eval('#Image1', (image) => image.currentSrc);
+            assert.ok(shown.includes(`/${file}.`), `${JSON.stringify(viewport)}: ${shown}`);
+        } finally {
+            await close();
+        }
+    }
+});
