@@ -292,6 +292,12 @@ function designRules(form) {
         properties.map(([name, value]) => `${name}:${value}`).join(';')}}`).join('\n');
 }
 
+// Whether the page's own stylesheet holds these design rules (designRules), as the build
+// writes them in.
+function builtWithDesign(rules) {
+    return [...document.querySelectorAll('style')].some((sheet) => sheet.textContent.includes(rules));
+}
+
 function escape(text) {
     return String(text).replace(/[&<>"]/g, (character) => `&#${character.charCodeAt(0)};`);
 }
@@ -474,13 +480,17 @@ class Page {
 
     // The controls are in the page as built, placed by its stylesheet. The page places
     // them again from the core's table, which rules, and words them anew where the
-    // browser's language is not the one the build chose.
+    // browser's language is not the one the build chose. Where the stylesheet already
+    // holds this core's design, as the build wrote it, placing them again would change
+    // nothing but cost a restyle of the whole page while it starts.
     adopt() {
         this.client.dataset.twipsPerPixel = this.twipsPerPixel;
-        for (const [selector, properties] of designProperties(this.form)) {
-            const element = selector === ':root' ? document.documentElement
-                : document.querySelector(selector);
-            for (const [name, value] of properties) element.style.setProperty(name, value);
+        if (!builtWithDesign(designRules(this.form))) {
+            for (const [selector, properties] of designProperties(this.form)) {
+                const element = selector === ':root' ? document.documentElement
+                    : document.querySelector(selector);
+                for (const [name, value] of properties) element.style.setProperty(name, value);
+            }
         }
         for (const control of this.form.controls) {
             const element = document.getElementById(control.name);
@@ -719,6 +729,9 @@ async function startUp() {
     const texts = new Texts(
         readCatalogue(), core.interfaceLanguage(navigator.languages ?? [navigator.language]));
     const ready = new Page(core, texts);
+    // Reading the design and drawing are each a good part of a slow phone's frame: done
+    // as two tasks, a tap in between is not kept waiting for both (it waits its turn).
+    await new Promise((resolve) => { setTimeout(resolve, 0); });
     ready.start();
     // A failure's message is modal: what came after the failed click would have met it.
     for (const action of waiting) {
