@@ -729,9 +729,6 @@ async function startUp() {
     const texts = new Texts(
         readCatalogue(), core.interfaceLanguage(navigator.languages ?? [navigator.language]));
     const ready = new Page(core, texts);
-    // Reading the design and drawing are each a good part of a slow phone's frame: done
-    // as two tasks, a tap in between is not kept waiting for both (it waits its turn).
-    await new Promise((resolve) => { setTimeout(resolve, 0); });
     ready.start();
     // A failure's message is modal: what came after the failed click would have met it.
     for (const action of waiting) {
