@@ -1,6 +1,6 @@
 // Runs a replay script through the desktop driver (rotasi-replay, the reference) and the
-// browser driver (web-replay's sessions, in this process: one browser for many scripts,
-// each in a fresh context), and compares what they print.
+// browser driver (web-replay's sessions, in this process: one browser window for many
+// scripts, the page loaded afresh for each), and compares what they print.
 import { spawn } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
