@@ -83,6 +83,15 @@ export async function openWebDriver({ browser = 'chromium', site = SITE, languag
     const giveBack = (lane) => (waiting.length ? waiting.shift()(lane) : lanes.push(lane));
     return {
         browser,
+        // The page's controls, as web-replay reads them (PageSession.controlsOf).
+        async controls() {
+            const lane = await takeLane();
+            try {
+                return (await PageSession.load(lane.page, address)).controls;
+            } finally {
+                giveBack(lane);
+            }
+        },
         async run(script, { deviceScaleFactor = 1 } = {}) {
             const lane = await takeLane();
             const out = [];

@@ -1,7 +1,6 @@
 // Opens the built page for a test, served from a temporary local server, in the browser
 // the test runs in (`--browser NAME` or ROTASI_BROWSER, default chromium).
 import { launchBrowser } from '../../tools/web/browser.mjs';
-import { PageSession } from '../../tools/web/page_session.mjs';
 import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
 import { SITE, testBrowser } from './drivers.mjs';
 
@@ -82,16 +81,4 @@ export async function openPage({ site = SITE, language = 'en-US', viewport = {},
             giveBack(language, browser);
         },
     };
-}
-
-// The page's text boxes, command buttons and option buttons by name, in tab order, as
-// web-replay reads them from the page.
-export async function pageControls() {
-    const { page, close } = await openPage();
-    try {
-        return await PageSession.controlsOf(page);
-    } finally {
-        await close();
-        await closeBrowsers();
-    }
 }

@@ -7,7 +7,6 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { ROOT, compareDrivers, inParallel, openWebDriver, plainArguments, runDesktop,
     testBrowser } from './drivers.mjs';
-import { pageControls } from './page.mjs';
 import { randomSessions } from './random_sessions.mjs';
 
 const [desktop, sessionsArg] = plainArguments();
@@ -17,14 +16,6 @@ const count = Number(sessionsArg ?? process.env.ROTASI_WEB_SESSIONS ?? 200);
 const probe = await runDesktop(desktop, 'type trx \u00f1\ndump\n');
 const nonAscii = probe.status === 0;
 
-const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-parity-'));
-const scenarioFolder = path.join(ROOT, 'tests', 'drivers', 'scenarios');
-const cases = [];
-for (const name of (await readdir(scenarioFolder)).filter((f) => f.endsWith('.txt')).sort())
-    cases.push({ name: `scenario ${name}`, script: await readFile(path.join(scenarioFolder, name), 'utf8') });
-randomSessions(count, 20261213, await pageControls(), { nonAscii, grabFolder: folder })
-    .forEach((script, index) => cases.push({ name: `random session ${index}`, script }));
-
 // One script at a time in each browser: a script keeps the machine's cores busy on its own
 // (the browser's processes, the page and the desktop driver), and the two browsers' runs go
 // side by side under ctest. ROTASI_WEB_LANES plays more at once, on a machine with more cores.
@@ -32,8 +23,15 @@ const browser = testBrowser();
 const width = Number(process.env.ROTASI_WEB_LANES ?? 1);
 const started = Date.now();
 const web = await openWebDriver({ browser, width });
+const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-parity-'));
 let failed = 0;
+const cases = [];
 try {
+    const scenarioFolder = path.join(ROOT, 'tests', 'drivers', 'scenarios');
+    for (const name of (await readdir(scenarioFolder)).filter((f) => f.endsWith('.txt')).sort())
+        cases.push({ name: `scenario ${name}`, script: await readFile(path.join(scenarioFolder, name), 'utf8') });
+    randomSessions(count, 20261213, await web.controls(), { nonAscii, grabFolder: folder })
+        .forEach((script, index) => cases.push({ name: `random session ${index}`, script }));
     await inParallel(cases, width, async ({ name, script }) => {
         const difference = await compareDrivers(desktop, web, script);
         if (difference) {

@@ -20,8 +20,8 @@ function generator(seed) {
 }
 
 // `count` sessions of 10 to 40 commands, each ending with a dump, on the page's `controls`
-// (pageControls in drivers.mjs). `nonAscii` adds texts beyond ASCII; `grabFolder` makes a
-// few sessions grab the window there.
+// (a web driver's controls(), in drivers.mjs). `nonAscii` adds texts beyond ASCII;
+// `grabFolder` makes a few sessions grab the window there.
 export function randomSessions(count, seed, controls, { nonAscii = false, grabFolder = null } = {}) {
     const { textBoxes, commandButtons, optionButtons } = controls;
     const random = generator(seed);
