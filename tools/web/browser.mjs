@@ -28,6 +28,9 @@ function chromiumOptions(language) {
         '--disable-sync',
         '--disable-quic',
         '--disable-extensions',
+        // A headless window still builds the address bar's two suggestion pop-ups as web
+        // pages of their own: 1.6 s of processor time for each new window, never shown.
+        '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup',
         '--hide-scrollbars',
         '--font-render-hinting=none',
         `--lang=${language}`,
