@@ -21,17 +21,10 @@ export function testBrowser(args = process.argv.slice(2)) {
     return choice.browser;
 }
 
-// Every browser a command line names, each with its own `--browser NAME`, else testBrowser().
-export function testBrowsers(args = process.argv.slice(2)) {
-    const named = args.flatMap((arg, at) => (arg === '--browser' ? [at] : []))
-        .map((at) => testBrowser(args.slice(at, at + 2)));
-    return named.length ? [...new Set(named)] : [testBrowser(args)];
-}
-
-// A command line's arguments without any `--browser NAME`.
+// A command line's arguments without `--browser NAME`.
 export function plainArguments(args = process.argv.slice(2)) {
     const at = args.indexOf('--browser');
-    return at < 0 ? args : plainArguments([...args.slice(0, at), ...args.slice(at + 2)]);
+    return at < 0 ? args : [...args.slice(0, at), ...args.slice(at + 2)];
 }
 
 export function runDriver(command, script, env = {}, args = []) {
@@ -135,9 +128,12 @@ export function firstDifference(expected, actual) {
     return null;
 }
 
-// What the desktop driver and the page's driver printed for the same script: null when
-// they agree, else what differs.
-export function compareOutputs(reference, page) {
+// Both drivers on one script (or on { reference, page }, a script each): null when they
+// agree, else what differs. `web` is a driver from openWebDriver.
+export async function compareDrivers(desktop, web, script) {
+    const scripts = typeof script === 'string' ? { reference: script, page: script } : script;
+    const [reference, page] = await Promise.all([runDesktop(desktop, scripts.reference),
+        web.run(scripts.page)]);
     if (reference.status !== page.status)
         return `exit status: desktop ${reference.status}, page ${page.status}\n${page.stderr}`;
     if (reference.stdout !== page.stdout) return firstDifference(reference.stdout, page.stdout);
