@@ -81,34 +81,33 @@ export async function openWebDriver({ browser = 'chromium', site = SITE, languag
     const takeLane = () => (lanes.length
         ? Promise.resolve(lanes.pop()) : new Promise((resolve) => waiting.push(resolve)));
     const giveBack = (lane) => (waiting.length ? waiting.shift()(lane) : lanes.push(lane));
+    // The page loaded afresh in a free lane, for `job`; the lane is given back after it.
+    const onFreshPage = async (options, job) => {
+        const lane = await takeLane();
+        try {
+            return await job(await PageSession.load(lane.page, address, options));
+        } finally {
+            giveBack(lane);
+        }
+    };
     return {
         browser,
         // The page's controls, as web-replay reads them (PageSession.controlsOf).
-        async controls() {
-            const lane = await takeLane();
-            try {
-                return (await PageSession.load(lane.page, address)).controls;
-            } finally {
-                giveBack(lane);
-            }
-        },
+        controls: () => onFreshPage({}, (session) => session.controls),
         async run(script, { deviceScaleFactor = 1 } = {}) {
-            const lane = await takeLane();
             const out = [];
             const writer = { write: (text) => out.push(text) };
             let status;
             let stderr = '';
             try {
-                const session = await PageSession.load(lane.page, address, { deviceScaleFactor });
                 // Lines end as readline ends them for web-replay.
-                const played = await session.play(script.split(/\r?\n|\r(?!\n)/), writer);
+                const played = await onFreshPage({ deviceScaleFactor },
+                    (session) => session.play(script.split(/\r?\n|\r(?!\n)/), writer));
                 status = played.status;
                 if (played.message) stderr = `web-replay: ${played.message}\n`;
             } catch (error) {
                 status = 1;
                 stderr = `web-replay: ${error.stack || error}\n`;
-            } finally {
-                giveBack(lane);
             }
             return { status, stdout: out.join(''), stderr };
         },
