@@ -7,7 +7,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${ROTASI_ATSPI_SESSION:-}" ]; then
     export ROTASI_ATSPI_SESSION=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$@"
+    exec "$here/on_xvfb.sh" dbus-run-session -- "$0" "$@"
 fi
 
 # English names, whatever the machine's language; the bridge on without a screen reader.

@@ -9,6 +9,7 @@
 set -euo pipefail
 program=$1
 replay=$2
+here=$(cd "$(dirname "$0")" && pwd)
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -69,7 +70,7 @@ move 0 0
 dump
 '
 on_wayland=$("${wayland[@]}" QT_IM_MODULE=compose "$replay" <<<"$script")
-on_x11=$(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" "$replay" <<<"$script")
+on_x11=$(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$here/on_xvfb.sh" "$replay" <<<"$script")
 if [ "$on_wayland" != "$on_x11" ]; then
     echo "the dump on Wayland differs from X11's:"
     diff <(echo "$on_x11") <(echo "$on_wayland") || true

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The real program in a real X window: its title at start, and after the pointer moves
-# onto the origin. Runs itself under xvfb-run when no display is given, and always on the
-# X11 platform, whatever QT_QPA_PLATFORM the environment sets.
+# onto the origin. Runs itself on an X server of its own when no display is given, and always
+# on the X11 platform, whatever QT_QPA_PLATFORM the environment sets.
 set -euo pipefail
 program=$1
 export QT_QPA_PLATFORM=xcb
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    exec "$(dirname "$0")/on_xvfb.sh" "$0" "$@"
 fi
 
 "$program" &

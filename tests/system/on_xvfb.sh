@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own. The server picks a free display number itself
+# (-displayfd) once it is listening, so tests started side by side never race for the same
+# number, as `xvfb-run -a` does when two of them look for a free one at the same moment.
+set -euo pipefail
+[ $# -gt 0 ] || { echo "usage: $0 command [argument...]" >&2; exit 2; }
+
+dir=$(mktemp -d)
+mkfifo "$dir/display"
+# Opened for reading and writing, so that neither end blocks while the server starts.
+exec 3<>"$dir/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>"$dir/log" &
+server=$!
+trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true; rm -rf "$dir"' EXIT
+
+if ! read -r -t 20 -u 3 number; then
+    echo "Xvfb did not start:" >&2
+    cat "$dir/log" >&2
+    exit 1
+fi
+exec 3<&-
+DISPLAY=":$number" "$@"
