@@ -59,9 +59,12 @@ export function runWeb(script, { browser = 'chromium', env = {} } = {}) {
 // new window and context would cost more than the script itself. Chromium holds every lane
 // in one browser; in Firefox only one window has the focus, and a button in another takes
 // no Return (a failure's dialog stays open), so each lane is a browser of its own.
+// The site is served without its service worker: each script meets the page as a first
+// visit does, not through a worker kept from the scripts before it, which would answer
+// every request of every load (a tenth of a script's processor time).
 export async function openWebDriver({ browser = 'chromium', site = SITE, language = 'en-US',
     width = 1 } = {}) {
-    const server = await serveFolder(site);
+    const server = await serveFolder(site, 0, { serviceWorker: false });
     const browsers = [];
     const lanes = [];
     try {

@@ -12,9 +12,14 @@ export function cacheControlFor(pathname) {
     return CONTENT_NAMED.test(pathname) ? 'public, max-age=31536000, immutable' : 'no-cache';
 }
 
+// The page's own script that registers the service worker.
+const SERVICE_WORKER = '/service-worker.js';
+
 // Serves `folder` at http://127.0.0.1:PORT/ (port 0: any free one). Resolves to the
-// server once it listens. The folder's files are listed once, when it starts.
-export function serveFolder(folder, port = 0) {
+// server once it listens. The folder's files are listed once, when it starts. Without
+// `serviceWorker` the site is served as a host that has none: the page then registers
+// nothing and stays online, as it does where service workers are off.
+export function serveFolder(folder, port = 0, { serviceWorker = true } = {}) {
     const serve = sirv(folder, {
         brotli: true,
         gzip: true,
@@ -25,7 +30,13 @@ export function serveFolder(folder, port = 0) {
             response.setHeader('X-Content-Type-Options', 'nosniff');
         },
     });
-    const server = createServer((request, response) => serve(request, response));
+    const server = createServer((request, response) => {
+        if (!serviceWorker && new URL(request.url, 'http://host').pathname === SERVICE_WORKER) {
+            response.writeHead(404).end();
+            return;
+        }
+        serve(request, response);
+    });
     return new Promise((resolve, reject) => {
         server.once('error', reject);
         server.listen(port, '127.0.0.1', () => resolve(server));
