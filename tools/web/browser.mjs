@@ -60,6 +60,11 @@ function firefoxOptions(language) {
             // Overlay scrollbars take no room, as with Chromium's --hide-scrollbars.
             'widget.gtk.overlay-scrollbars.enabled': true,
             'ui.useOverlayScrollbars': 1,
+            // A test's contexts are not private windows: without these, every page load is
+            // written to the profile's history and its icon looked up and stored, work of
+            // the browser's own process (about a fifteenth of a parity script's).
+            'places.history.enabled': false,
+            'browser.chrome.site_icons': false,
         },
     };
 }
