@@ -61,15 +61,16 @@ export function runWeb(script, { browser = 'chromium', env = {} } = {}) {
 // no Return (a failure's dialog stays open), so each lane is a browser of its own.
 // The site is served without its service worker: each script meets the page as a first
 // visit does, not through a worker kept from the scripts before it, which would answer
-// every request of every load (a tenth of a script's processor time).
+// every request of every load (a tenth of a script's processor time). `shell` plays the
+// scripts in Chromium's headless shell (launchBrowser).
 export async function openWebDriver({ browser = 'chromium', site = SITE, language = 'en-US',
-    width = 1 } = {}) {
+    width = 1, shell = false } = {}) {
     const server = await serveFolder(site, 0, { serviceWorker: false });
     const browsers = [];
     const lanes = [];
     try {
         const count = browser === 'firefox' ? width : 1;
-        for (let i = 0; i < count; i++) browsers.push(await launchBrowser({ browser, language }));
+        for (let i = 0; i < count; i++) browsers.push(await launchBrowser({ browser, language, shell }));
         for (let i = 0; i < width; i++) {
             const context = await browsers[i % count].createBrowserContext();
             lanes.push({ page: await PageSession.newWindow(context) });

@@ -69,13 +69,28 @@ function firefoxOptions(language) {
     };
 }
 
-export async function launchBrowser({ language = 'en-US', browser = 'chromium' } = {}) {
+// Chromium's headless shell (Debian's chromium-headless-shell): the same engine from the
+// same build, without the browser around it. A headless Chromium still lays out and draws
+// its own window, tab strip and address bar for every page load and every change of the
+// page's title, a third of the processor time of a replay script.
+function chromiumShellOptions(language) {
+    return {
+        ...chromiumOptions(language),
+        executablePath: process.env.ROTASI_CHROMIUM_SHELL || '/usr/bin/chromium-headless-shell',
+    };
+}
+
+// `shell`: in Chromium, its headless shell rather than the whole browser, for a run that
+// needs only the page (no installing, no browser window of its own).
+export async function launchBrowser({ language = 'en-US', browser = 'chromium', shell = false } = {}) {
     if (!BROWSERS.includes(browser)) throw new Error(`no browser named '${browser}'`);
     const profile = await mkdtemp(path.join(tmpdir(), `rotasi-${browser}-`));
-    const options = browser === 'firefox' ? firefoxOptions(language) : chromiumOptions(language);
+    const inShell = shell && browser === 'chromium';
+    let options = browser === 'firefox' ? firefoxOptions(language) : chromiumOptions(language);
+    if (inShell) options = chromiumShellOptions(language);
     const launched = await puppeteer.launch({
         ...options,
-        headless: true,
+        headless: inShell ? 'shell' : true,
         userDataDir: profile,
         env: { ...process.env, LANGUAGE: language.replace('-', '_') },
     });
