@@ -128,8 +128,15 @@ test('the first frame shows before the core is ready, as the ready page shows it
                     box.height].join(' ');
             }),
     }));
-    const waiting = await openPage({ language: 'id-ID', holdCore: true });
+    // One page at a time: a second page open at once would need a browser of its own.
     const ready = await openPage({ language: 'id-ID' });
+    let settled;
+    try {
+        settled = await seen(ready.page);
+    } finally {
+        await ready.close();
+    }
+    const waiting = await openPage({ language: 'id-ID', holdCore: true });
     try {
         const first = await seen(waiting.page);
         assert.equal(await waiting.page.evaluate(() => document.documentElement.dataset.state),
@@ -137,36 +144,44 @@ test('the first frame shows before the core is ready, as the ready page shows it
         assert.ok(await waiting.page.$('#first-frame'), 'the drawing of the first frame');
         assert.equal(first.title, '2760,3600');
         assert.equal(first.controls.length, 16);
-        assert.deepEqual(first, await seen(ready.page));
+        assert.deepEqual(first, settled);
         await waiting.releaseCore();
         await waiting.page.waitForFunction(() => !document.getElementById('first-frame'));
         assert.deepEqual(waiting.errors, []);
     } finally {
         await waiting.close();
-        await ready.close();
     }
 });
 
 test('a click, a keystroke and a pointer move made before the core is ready are held and run in order', async () => {
-    const early = await openPage({ holdCore: true });
+    const play = async (page) => {
+        const translasi = await centre(page, 'cmd_translasi');
+        const over = await pointAt(page, 4500, 1500);
+        await typeInto(page, 'trx', '2');
+        await typeInto(page, 'try', '1');
+        await page.mouse.click(translasi.x, translasi.y);
+        // The focus is on Translasi now: Return clicks it again.
+        await page.keyboard.press('Enter');
+        // Typed after the clicks: kept in the box, not read by them.
+        await typeInto(page, 'trx', '7');
+        await page.mouse.move(over.x, over.y);
+    };
+    // One page at a time: a second page open at once would need a browser of its own.
     const usual = await openPage();
+    let direct;
     try {
-        const translasi = await centre(early.page, 'cmd_translasi');
-        const over = await pointAt(early.page, 4500, 1500);
-        for (const { page } of [early, usual]) {
-            await typeInto(page, 'trx', '2');
-            await typeInto(page, 'try', '1');
-            await page.mouse.click(translasi.x, translasi.y);
-            // The focus is on Translasi now: Return clicks it again.
-            await page.keyboard.press('Enter');
-            // Typed after the clicks: kept in the box, not read by them.
-            await typeInto(page, 'trx', '7');
-            await page.mouse.move(over.x, over.y);
-        }
+        await play(usual.page);
+        direct = await state(usual.page);
+    } finally {
+        await usual.close();
+    }
+    const early = await openPage({ holdCore: true });
+    try {
+        await play(early.page);
         assert.equal(await early.page.evaluate(() => document.documentElement.dataset.state),
             undefined, 'the core came before the clicks were made');
         await early.releaseCore();
-        const [held, direct] = [await state(early.page), await state(usual.page)];
+        const held = await state(early.page);
         assert.equal(held.endpoints, direct.endpoints);
         assert.equal(held.endpoints.split('\n')[2], '4840 1240 4840 2320');
         assert.equal(held.vertices, direct.vertices);
@@ -176,7 +191,6 @@ test('a click, a keystroke and a pointer move made before the core is ready are 
         assert.deepEqual(early.errors, []);
     } finally {
         await early.close();
-        await usual.close();
     }
 });
 
@@ -275,11 +289,11 @@ test('the vertices are announced anew after a click', async () => {
 test('a narrow screen shows the window smaller and changes no coordinate', {
     todo: FIREFOX && 'the caption shows fractions of a twip on a page shown smaller',
 }, async () => {
-    const wide = await openPage();
-    const narrow = await openPage({ viewport: { width: 360, height: 640 } });
-    try {
-        const results = [];
-        for (const { page } of [wide, narrow]) {
+    const results = [];
+    // One page at a time: a second page open at once would need a browser of its own.
+    for (const viewport of [{}, { width: 360, height: 640 }]) {
+        const { page, close } = await openPage({ viewport });
+        try {
             const point = await pointAt(page, 4500, 1500);
             await page.mouse.move(point.x, point.y);
             const caption = (await state(page)).title;
@@ -287,16 +301,15 @@ test('a narrow screen shows the window smaller and changes no coordinate', {
             const button = await centre(page, 'cmd_translasi');
             await page.mouse.click(button.x, button.y);
             results.push({ scale: point.scale, caption, endpoints: (await state(page)).endpoints });
+        } finally {
+            await close();
         }
-        assert.equal(results[0].scale, 1);
-        assert.ok(results[1].scale < 0.6, `scale ${results[1].scale}`);
-        assert.equal(results[1].caption, results[0].caption);
-        assert.match(results[0].caption, /^KoordinaT Form = 4500,1500 /);
-        assert.equal(results[1].endpoints, results[0].endpoints);
-    } finally {
-        await wide.close();
-        await narrow.close();
     }
+    assert.equal(results[0].scale, 1);
+    assert.ok(results[1].scale < 0.6, `scale ${results[1].scale}`);
+    assert.equal(results[1].caption, results[0].caption);
+    assert.match(results[0].caption, /^KoordinaT Form = 4500,1500 /);
+    assert.equal(results[1].endpoints, results[0].endpoints);
 });
 
 test('taps work like clicks', async () => {
