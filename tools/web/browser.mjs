@@ -72,7 +72,7 @@ function firefoxOptions(language) {
 // Chromium's headless shell (Debian's chromium-headless-shell): the same engine from the
 // same build, without the browser around it. A headless Chromium still lays out and draws
 // its own window, tab strip and address bar for every page load and every change of the
-// page's title, a third of the processor time of a replay script.
+// page's title: a fifth of the processor time of the parity run.
 function chromiumShellOptions(language) {
     return {
         ...chromiumOptions(language),

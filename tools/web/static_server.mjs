@@ -12,13 +12,13 @@ export function cacheControlFor(pathname) {
     return CONTENT_NAMED.test(pathname) ? 'public, max-age=31536000, immutable' : 'no-cache';
 }
 
-// The page's own script that registers the service worker.
+// Where the page finds its service worker's script.
 const SERVICE_WORKER = '/service-worker.js';
 
 // Serves `folder` at http://127.0.0.1:PORT/ (port 0: any free one). Resolves to the
 // server once it listens. The folder's files are listed once, when it starts. Without
-// `serviceWorker` the site is served as a host that has none: the page then registers
-// nothing and stays online, as it does where service workers are off.
+// `serviceWorker` the site is served as a host that has none: the page's registration
+// fails, quietly, and the page stays online, as it does where service workers are off.
 export function serveFolder(folder, port = 0, { serviceWorker = true } = {}) {
     const serve = sirv(folder, {
         brotli: true,
