@@ -77,6 +77,7 @@ function chromiumShellOptions(language) {
     return {
         ...chromiumOptions(language),
         executablePath: process.env.ROTASI_CHROMIUM_SHELL || '/usr/bin/chromium-headless-shell',
+        headless: 'shell',
     };
 }
 
@@ -85,12 +86,12 @@ function chromiumShellOptions(language) {
 export async function launchBrowser({ language = 'en-US', browser = 'chromium', shell = false } = {}) {
     if (!BROWSERS.includes(browser)) throw new Error(`no browser named '${browser}'`);
     const profile = await mkdtemp(path.join(tmpdir(), `rotasi-${browser}-`));
-    const inShell = shell && browser === 'chromium';
-    let options = browser === 'firefox' ? firefoxOptions(language) : chromiumOptions(language);
-    if (inShell) options = chromiumShellOptions(language);
+    const optionsFor = { firefox: firefoxOptions,
+        chromium: shell ? chromiumShellOptions : chromiumOptions }[browser];
+    const options = optionsFor(language);
     const launched = await puppeteer.launch({
+        headless: true,
         ...options,
-        headless: inShell ? 'shell' : true,
         userDataDir: profile,
         env: { ...process.env, LANGUAGE: language.replace('-', '_') },
     });
