@@ -2,6 +2,7 @@
 // browser driver (web-replay's sessions, in this process: one browser window for many
 // scripts, the page loaded afresh for each), and compares what they print.
 import { spawn } from 'node:child_process';
+import { readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { browserFromArguments, launchBrowser } from '../../tools/web/browser.mjs';
@@ -46,6 +47,21 @@ export function runDriver(command, script, env = {}, args = []) {
 
 export function runDesktop(desktop, script, env = {}) {
     return runDriver(desktop, script, { QT_QPA_PLATFORM: 'offscreen', ...env });
+}
+
+// The desktop driver on many scripts in one process (rotasi-replay FILE...), each in a
+// window of its own: the scripts are written to `folder`, and each result is what the
+// script alone would give, { status, stdout, stderr }.
+export async function runDesktopEach(desktop, scripts, folder, env = {}) {
+    const files = scripts.map((_, index) => path.join(folder, `script-${index}.txt`));
+    await Promise.all(files.map((file, index) => writeFile(file, scripts[index])));
+    const run = await runDriver(desktop, '', { QT_QPA_PLATFORM: 'offscreen', ...env }, files);
+    if (run.status !== 0) throw new Error(`${desktop} stopped with status ${run.status}\n${run.stderr}`);
+    return Promise.all(files.map(async (file) => {
+        const [status, ...message] = (await readFile(`${file}.status`, 'utf8')).split('\n');
+        return { status: Number(status), stdout: await readFile(`${file}.out`, 'utf8'),
+            stderr: message.join('\n') };
+    }));
 }
 
 // The tools/web-replay command itself, in a browser of its own.
@@ -131,12 +147,11 @@ export function firstDifference(expected, actual) {
     return null;
 }
 
-// Both drivers on one script (or on { reference, page }, a script each): null when they
-// agree, else what differs. `web` is a driver from openWebDriver.
-export async function compareDrivers(desktop, web, script) {
-    const scripts = typeof script === 'string' ? { reference: script, page: script } : script;
-    const [reference, page] = await Promise.all([runDesktop(desktop, scripts.reference),
-        web.run(scripts.page)]);
+// The page on a script against the desktop driver's result for it (`reference`, from
+// runDesktopEach): null when they agree, else what differs. `web` is a driver from
+// openWebDriver.
+export async function compareWithPage(reference, web, script) {
+    const page = await web.run(script);
     if (reference.status !== page.status)
         return `exit status: desktop ${reference.status}, page ${page.status}\n${page.stderr}`;
     if (reference.stdout !== page.stdout) return firstDifference(reference.stdout, page.stdout);

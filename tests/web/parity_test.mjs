@@ -5,8 +5,8 @@
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { ROOT, compareDrivers, inParallel, openWebDriver, plainArguments, runDesktop,
-    testBrowser } from './drivers.mjs';
+import { ROOT, compareWithPage, inParallel, openWebDriver, plainArguments, runDesktop,
+    runDesktopEach, testBrowser } from './drivers.mjs';
 import { randomSessions } from './random_sessions.mjs';
 
 const [desktop, sessionsArg] = plainArguments();
@@ -35,8 +35,11 @@ try {
         cases.push({ name: `scenario ${name}`, script: await readFile(path.join(scenarioFolder, name), 'utf8') });
     randomSessions(count, 20261213, await web.controls(), { nonAscii, grabFolder: folder })
         .forEach((script, index) => cases.push({ name: `random session ${index}`, script }));
-    await inParallel(cases, width, async ({ name, script }) => {
-        const difference = await compareDrivers(desktop, web, script);
+    // The desktop's results first, every script in one process: its start costs more than
+    // a script.
+    const references = await runDesktopEach(desktop, cases.map(({ script }) => script), folder);
+    await inParallel(cases, width, async ({ name, script }, index) => {
+        const difference = await compareWithPage(references[index], web, script);
         if (difference) {
             failed++;
             process.stdout.write(`FAIL ${name}: ${difference}\n--- script ---\n${script}--------------\n`);

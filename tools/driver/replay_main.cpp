@@ -1,4 +1,5 @@
 // rotasi-replay: opens the Rotasi window and plays the commands read from standard input.
+// With script files as arguments, plays each of them in a window of its own instead.
 
 #include "replay_session.h"
 #include "ui/language.h"
@@ -6,8 +7,61 @@
 
 #include <QApplication>
 #include <QtTest/QTest>
+#include <fstream>
 #include <iostream>
+#include <istream>
+#include <sstream>
 #include <string>
+
+namespace {
+
+// Plays the lines of `script` in a new, shown window; what they print goes to `out`, the
+// message of a line it does not understand to `errors`. Returns the exit status: 0, 1 when
+// the window did not appear, 2 for a line it does not understand.
+int play(std::istream& script, std::ostream& out, std::ostream& errors)
+{
+    rotasi::Rotasi window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        errors << "rotasi-replay: the window did not appear\n";
+        return 1;
+    }
+    rotasi::ReplaySession session(window, out);
+    std::string line;
+    while (std::getline(script, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (const auto error = session.run(QString::fromStdString(line))) {
+            errors << "rotasi-replay: " << error->toStdString() << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}
+
+// Each script file FILE in a window of its own, one after the other: a test's many short
+// scripts pay for the application's start once. FILE.out gets what it prints and
+// FILE.status its exit status and message, as the script alone on standard input would
+// give them.
+int playEach(const QStringList& files)
+{
+    for (const QString& file : files) {
+        const std::string name = file.toStdString();
+        std::ifstream script(name, std::ios::binary);
+        std::ofstream out(name + ".out", std::ios::binary);
+        std::ofstream status(name + ".status", std::ios::binary);
+        if (!script || !out || !status) {
+            std::cerr << "rotasi-replay: cannot play '" << name << "'\n";
+            return 1;
+        }
+        std::ostringstream errors;
+        const int code = play(script, out, errors);
+        status << code << '\n' << errors.str();
+        if (code == 1) return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -16,21 +70,7 @@ int main(int argc, char* argv[])
     // In the user's language, as the program itself: what `grab` writes is what they see.
     rotasi::installTranslations(app);
 
-    rotasi::Rotasi window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::cerr << "rotasi-replay: the window did not appear\n";
-        return 1;
-    }
-
-    rotasi::ReplaySession session(window, std::cout);
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (const auto error = session.run(QString::fromStdString(line))) {
-            std::cerr << "rotasi-replay: " << error->toStdString() << '\n';
-            return 2;
-        }
-    }
-    return 0;
+    const QStringList files = app.arguments().mid(1);
+    if (!files.isEmpty()) return playEach(files);
+    return play(std::cin, std::cout, std::cerr);
 }
