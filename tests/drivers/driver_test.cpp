@@ -5,7 +5,7 @@
 #include "ui/rotasi.h"
 
 #include <QLineEdit>
-#include <QtTest/QtTest>
+#include <QTest>
 
 using namespace rotasi;
 

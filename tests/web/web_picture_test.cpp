@@ -8,7 +8,7 @@
 
 #include <QDir>
 #include <QImageReader>
-#include <QtTest/QtTest>
+#include <QTest>
 #include <algorithm>
 #include <vector>
 

@@ -14,7 +14,7 @@
 #include "ui/rotasi.h"
 
 #include <QLineEdit>
-#include <QtTest/QtTest>
+#include <QTest>
 #include <memory>
 #include <optional>
 

@@ -17,7 +17,8 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace rotasi;

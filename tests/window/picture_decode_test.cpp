@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QResource>
-#include <QtTest/QtTest>
+#include <QTest>
 
 using namespace rotasi;
 

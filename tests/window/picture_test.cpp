@@ -11,7 +11,7 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QtTest/QtTest>
+#include <QTest>
 #include <algorithm>
 #include <set>
 #include <utility>
