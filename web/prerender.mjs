@@ -8,27 +8,11 @@
 //   node web/prerender.mjs CORE_DIR < index.html > index.html
 // CORE_DIR holds rotasi-core.mjs and rotasi-core.wasm. The page read must hold the
 // catalogue of texts (id="catalogue") and the marker <!--first-frame--> in the client area.
-import { readFile } from 'node:fs/promises';
-import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { text } from 'node:stream/consumers';
+import { loadCore } from './load_core.mjs';
 import {
-    Core, Texts, controlsMarkup, designRules, drawingMarkup, escape, verticesText, wording,
+    Texts, controlsMarkup, designRules, drawingMarkup, escape, verticesText, wording,
 } from './rotasi.js';
-
-async function loadCore(folder) {
-    const { default: createCore } = await import(
-        pathToFileURL(path.join(folder, 'rotasi-core.mjs')).href);
-    const bytes = await readFile(path.join(folder, 'rotasi-core.wasm'));
-    const module = await createCore({
-        instantiateWasm(imports, receive) {
-            WebAssembly.instantiate(bytes, imports)
-                .then(({ instance, module: compiled }) => receive(instance, compiled));
-            return {};
-        },
-    });
-    return new Core(module);
-}
 
 // Replaces what `pattern` finds exactly once in the page, or says what is missing.
 function replaceOnce(page, pattern, replacement, what) {

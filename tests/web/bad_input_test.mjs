@@ -4,29 +4,23 @@
 // for a number too large), as that test does.
 // The page side goes through the tools/web-replay command itself.
 //   node tests/web/bad_input_test.mjs DESKTOP_REPLAY [--browser chromium|firefox]
-import { firstDifference, plainArguments, runDesktop, runWeb, testBrowser } from './drivers.mjs';
-import { closeBrowsers, openPage } from './page.mjs';
+import path from 'node:path';
+import { loadCore } from '../../web/load_core.mjs';
+import { ROOT, firstDifference, plainArguments, runDesktop, runWeb, testBrowser } from './drivers.mjs';
 
-// Each text box of the page with its row's command button, the one at the same height, and
-// the number that leaves the triangle where it is: 1 for a scale factor, else 0.
-async function pageBoxes() {
-    const { page, close } = await openPage();
-    try {
-        const rows = await page.evaluate(() => {
-            const buttons = [...document.querySelectorAll('#client button')];
-            return [...document.querySelectorAll('#client input[type=text]')].map((box) => {
-                const button = buttons.find((candidate) => candidate.offsetTop === box.offsetTop);
-                return { box: box.id, button: button.id, caption: button.textContent };
-            });
-        });
-        return rows.map(({ box, button, caption }) => [box, button, caption === 'Skala' ? '1' : '0']);
-    } finally {
-        await close();
-        await closeBrowsers();
-    }
+// Each text box with its row's command button, the one at the same height, and the number
+// that leaves the triangle where it is: 1 for a scale factor, else 0. From the core's table
+// of the window's design, which the page is built from, run under Node: no browser needed.
+async function designBoxes() {
+    const { controls } = (await loadCore(path.join(ROOT, 'build-web', 'wasm'))).form();
+    const buttons = controls.filter((control) => control.command !== undefined);
+    return controls.filter((control) => control.kind === 'text').map((box) => {
+        const button = buttons.find((candidate) => candidate.place[1] === box.place[1]);
+        return [box.name, button.name, button.caption === 'Skala' ? '1' : '0'];
+    });
 }
 
-const BOXES = await pageBoxes();
+const BOXES = await designBoxes();
 
 // Name, text, and a plain text that reads as the same number.
 const TEXTS = [
