@@ -73,11 +73,7 @@ released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/$metainfo" 
     fail "package version $version, change log $logged, metainfo release $released"
 echo "package: $(basename "$deb"), version $version, depends on: $depends"
 
-if [ "${ROTASI_SANITIZED:-0}" = 1 ]; then
-    # An instrumented, unoptimised build is no package anyone installs: lintian judges the
-    # ordinary build's.
-    echo "lintian: left to the ordinary build"
-elif have lintian; then
+if have lintian; then
     # Every tag counts, down to pedantic ones; lintian's own notes (running as root) do not.
     tags=$(lintian --pedantic --display-info --display-experimental "$deb" 2>/dev/null |
         grep -E '^[A-Z]: ' || true)
