@@ -1,12 +1,13 @@
-// One Chromium for a whole test file, with a fresh profile-less context (no shared focus,
-// storage or emulation) for every page it opens.
+// One Chromium for a whole test file, its headless shell (the page alone, without the
+// browser's own window), with a fresh profile-less context (no shared focus, storage or
+// emulation) for every page it opens.
 import { launchBrowser } from '../../tools/web/browser.mjs';
 import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
 import { SITE } from './page.mjs';
 
 export async function startBrowser({ site = SITE, language = 'en-US' } = {}) {
     const server = await serveFolder(site);
-    const browser = await launchBrowser({ language });
+    const browser = await launchBrowser({ language, shell: true });
     return {
         browser,
         // viewport as puppeteer's setViewport takes it (isMobile, hasTouch, ...); `prepare`

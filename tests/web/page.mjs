@@ -10,14 +10,15 @@ export const BROWSER = testBrowser();
 // Browsers already started, by language, that no open page uses: a start takes seconds
 // (Firefox's several), so a test file starts one and gives each page a fresh context in
 // it. A page opened while another is still open gets a browser of its own, as only one
-// Firefox window has the focus. closeBrowsers() ends them all.
+// Firefox window has the focus. closeBrowsers() ends them all. Chromium is its headless
+// shell: the page alone, without the browser's own window to draw for every load and caption.
 const idle = new Map();
 const started = [];
 
 async function takeBrowser(language) {
     const free = idle.get(language)?.pop();
     if (free) return free;
-    const launched = await launchBrowser({ language, browser: BROWSER });
+    const launched = await launchBrowser({ language, browser: BROWSER, shell: true });
     started.push(launched);
     return launched;
 }

@@ -23,8 +23,8 @@ const browser = testBrowser();
 const width = Number(process.env.ROTASI_WEB_LANES ?? 1);
 const started = Date.now();
 // In Chromium the scripts play in its headless shell, the same engine without the browser's
-// own window to draw for each load and each caption; the page tests, the bad-input table and
-// the screenshots keep the whole browser.
+// own window to draw for each load and each caption; the bad-input table (tools/web-replay)
+// and the site's own tests (installing, offline) keep the whole browser.
 const web = await openWebDriver({ browser, width, shell: true });
 const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-parity-'));
 let failed = 0;
