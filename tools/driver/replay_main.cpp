@@ -56,7 +56,10 @@ int playEach(const QStringList& files)
         std::ostringstream errors;
         const int code = play(script, out, errors);
         status << code << '\n' << errors.str();
-        if (code == 1) return 1;
+        if (code == 1) {
+            std::cerr << errors.str();
+            return 1;
+        }
     }
     return 0;
 }
