@@ -45,17 +45,17 @@ export function runDriver(command, script, env = {}, args = []) {
     });
 }
 
-export function runDesktop(desktop, script, env = {}) {
-    return runDriver(desktop, script, { QT_QPA_PLATFORM: 'offscreen', ...env });
+export function runDesktop(desktop, script, env = {}, args = []) {
+    return runDriver(desktop, script, { QT_QPA_PLATFORM: 'offscreen', ...env }, args);
 }
 
 // The desktop driver on many scripts in one process (rotasi-replay FILE...), each in a
 // window of its own: the scripts are written to `folder`, and each result is what the
 // script alone would give, { status, stdout, stderr }.
-export async function runDesktopEach(desktop, scripts, folder, env = {}) {
+export async function runDesktopEach(desktop, scripts, folder) {
     const files = scripts.map((_, index) => path.join(folder, `script-${index}.txt`));
     await Promise.all(files.map((file, index) => writeFile(file, scripts[index])));
-    const run = await runDriver(desktop, '', { QT_QPA_PLATFORM: 'offscreen', ...env }, files);
+    const run = await runDesktop(desktop, '', {}, files);
     if (run.status !== 0) throw new Error(`${desktop} stopped with status ${run.status}\n${run.stderr}`);
     return Promise.all(files.map(async (file) => {
         const [status, ...message] = (await readFile(`${file}.status`, 'utf8')).split('\n');
