@@ -4,15 +4,14 @@
 // for a number too large), as that test does.
 // The page side goes through the tools/web-replay command itself.
 //   node tests/web/bad_input_test.mjs DESKTOP_REPLAY [--browser chromium|firefox]
-import path from 'node:path';
 import { loadCore } from '../../web/load_core.mjs';
-import { ROOT, firstDifference, plainArguments, runDesktop, runWeb, testBrowser } from './drivers.mjs';
+import { CORE_BUILD, firstDifference, plainArguments, runDesktop, runWeb, testBrowser } from './drivers.mjs';
 
 // Each text box with its row's command button, the one at the same height, and the number
 // that leaves the triangle where it is: 1 for a scale factor, else 0. From the core's table
 // of the window's design, which the page is built from, run under Node: no browser needed.
 async function designBoxes() {
-    const { controls } = (await loadCore(path.join(ROOT, 'build-web', 'wasm'))).form();
+    const { controls } = (await loadCore(CORE_BUILD)).form();
     const buttons = controls.filter((control) => control.command !== undefined);
     return controls.filter((control) => control.kind === 'text').map((box) => {
         const button = buttons.find((candidate) => candidate.place[1] === box.place[1]);

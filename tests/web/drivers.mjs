@@ -12,6 +12,8 @@ import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
 export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const WEB_REPLAY = path.join(ROOT, 'tools', 'web-replay');
 export const SITE = process.env.ROTASI_SITE || path.join(ROOT, 'build-web', 'site');
+// The page's core as built for the site (rotasi-core.mjs, rotasi-core.wasm).
+export const CORE_BUILD = path.join(ROOT, 'build-web', 'wasm');
 
 // The browser a test runs in: `--browser NAME` on its command line, else ROTASI_BROWSER,
 // else chromium.

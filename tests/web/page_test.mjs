@@ -8,7 +8,7 @@ import { mkdtemp, readFile, rm, writeFile, mkdir } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, test } from 'node:test';
-import { ROOT } from './drivers.mjs';
+import { CORE_BUILD, ROOT } from './drivers.mjs';
 import { BROWSER, closeBrowsers, openPage, SITE } from './page.mjs';
 
 const FIREFOX = BROWSER === 'firefox';
@@ -489,7 +489,7 @@ test('texts come from the translations, in the browser\'s language', async () =>
         await writeFile(path.join(translations, 'rotasi_en.ts'), TS('en_US', messages(() => '')));
         const site = path.join(folder, 'site');
         execFileSync('python3', [path.join(ROOT, 'web', 'build_site.py'), ROOT,
-            path.join(ROOT, 'build-web', 'wasm'), site, translations]);
+            CORE_BUILD, site, translations]);
         // The pictures and the core are as built; only the texts differ.
         for (const [language, expected] of [['id-ID', { lang: 'id', placeholder: 'x',
             tooltip: 'Menggeser', ok: 'Oke', message: 'Skala gagal: angka terlalu besar.' }],

@@ -11,7 +11,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { launchBrowser } from '../../tools/web/browser.mjs';
 import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
-import { ROOT } from './drivers.mjs';
+import { CORE_BUILD, ROOT } from './drivers.mjs';
 import { SITE } from './page.mjs';
 
 const KiB = 1024;
@@ -166,7 +166,7 @@ test('a new build replaces the kept one whole on the next visit', async () => {
     await mkdir(path.join(folder, 'translations'));
     const next = path.join(folder, 'site');
     execFileSync('python3', [path.join(ROOT, 'web', 'build_site.py'), ROOT,
-        path.join(ROOT, 'build-web', 'wasm'), next, path.join(folder, 'translations')]);
+        CORE_BUILD, next, path.join(folder, 'translations')]);
     let server = await countingServer();
     const { context } = await freshTab();
     const visit = async () => {
