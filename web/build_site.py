@@ -121,7 +121,7 @@ def pictures(root, scratch):
 
 
 def icons(root, scratch):
-    """The app's icon as PNGs for the manifest, rendered from its drawing: {name: bytes}."""
+    """The app's icon as PNGs for the manifest and the tab, from its drawing: {name: bytes}."""
     svg = root / "packaging" / "rotasi.svg"
     made = {}
     for size in (192, 512):
@@ -145,7 +145,10 @@ def icons(root, scratch):
     run("rsvg-convert", "-w", "512", "-h", "512", "-o", str(scratch / "icon-maskable-512.png"),
         str(scratch / "maskable.svg"))
     made["icon-maskable-512.png"] = (scratch / "icon-maskable-512.png").read_bytes()
-    made["rotasi.svg"] = svg.read_bytes()
+    # The tab's icon is a small PNG: a browser draws an SVG icon as a document of its own,
+    # on the page's thread while it starts (about 20 ms on a phone).
+    run("rsvg-convert", "-w", "32", "-h", "32", "-o", str(scratch / "favicon.png"), str(svg))
+    made["favicon.png"] = (scratch / "favicon.png").read_bytes()
     return made
 
 
