@@ -38,15 +38,14 @@ await writeFile(path.join(staticSite, 'index.html'), `<!doctype html><html><head
 
 // The first frame, after navigation, in which the background is shown and, on the page,
 // the triangle drawn: a frame callback after both are there, in page time. The page
-// shows the triangle from its first frame on as built (the layer #first-frame) until
-// the core draws it on the canvas (ready).
+// shows the triangle from its first frame on, as built, and the core draws it anew once
+// it is ready.
 const FIRST_FRAME = `
     window.__firstFrame = new Promise((resolve) => {
         const check = () => {
             const picture = document.getElementById('Image1');
             const ready = picture && picture.complete && picture.naturalWidth > 0
-                && (document.title === 'static' || document.getElementById('first-frame') !== null
-                    || document.documentElement.dataset.state === 'ready');
+                && (document.title === 'static' || document.querySelector('#drawing line') !== null);
             if (ready) requestAnimationFrame(() => resolve(performance.now()));
             else requestAnimationFrame(check);
         };

@@ -2,16 +2,17 @@
 // first paint shows it without waiting for the core: the start-up caption, the controls
 // built from the core's table (rotasi_form) with their texts, their places as style rules
 // in the inline stylesheet (the page's policy allows no style attribute), the triangle's
-// description, and the drawing as an SVG layer that the canvas replaces once the core is
+// description, and the drawing, an SVG layer that the page draws anew once the core is
 // ready in the browser.
 // It runs the very core the page loads and the page's own functions (web/rotasi.js).
 //   node web/prerender.mjs CORE_DIR < index.html > index.html
 // CORE_DIR holds rotasi-core.mjs and rotasi-core.wasm. The page read must hold the
-// catalogue of texts (id="catalogue") and the marker <!--first-frame--> in the client area.
+// catalogue of texts (id="catalogue"), the drawing's SVG layer holding the marker
+// <!--drawing-->, and the marker <!--controls--> in the client area.
 import { text } from 'node:stream/consumers';
 import { loadCore } from './load_core.mjs';
 import {
-    Texts, controlsMarkup, designRules, drawingMarkup, escape, verticesText, wording,
+    Texts, controlsMarkup, designRules, drawingMarkup, drawingSize, escape, verticesText, wording,
 } from './rotasi.js';
 
 // Replaces what `pattern` finds exactly once in the page, or says what is missing.
@@ -69,11 +70,13 @@ page = replaceOnce(page, /<title>[^<]*<\/title>/, () => `<title>${escape(caption
 page = setText(page, 'caption', caption);
 page = setText(page, 'vertices', verticesText(core, texts));
 page = setText(page, 'failure-ok', words['failure-ok'].text);
-page = addAttributes(page, 'drawing', words.drawing);
+page = addAttributes(page, 'drawing', { ...words.drawing, ...drawingSize(width, height) });
 page = addAttributes(page, 'client', { 'data-twips-per-pixel': form.twipsPerPixel });
 page = addAttributes(page, 'Image1', { sizes: pictureSizes(form) });
 page = replaceOnce(page, /<\/style>/, () => `${designRules(form)}</style>`,
     'the inline stylesheet');
-page = replaceOnce(page, /<!--first-frame-->/, () => `${drawingMarkup(drawing, form.twipsPerPixel,
-    width, height)}\n${controlsMarkup(form.controls, words)}`, 'the marker <!--first-frame-->');
+page = replaceOnce(page, /<!--drawing-->/, () => drawingMarkup(drawing, form.twipsPerPixel),
+    'the marker <!--drawing-->');
+page = replaceOnce(page, /<!--controls-->/, () => controlsMarkup(form.controls, words),
+    'the marker <!--controls-->');
 process.stdout.write(page);

@@ -386,9 +386,11 @@ function* shownSegments(drawing, twipsPerPixel) {
     }
 }
 
-// The drawing as an SVG layer over the client area, stroke for stroke as Page.draw paints
-// it on the canvas, for the first frame; the canvas replaces it once the core is ready.
-function drawingMarkup(drawing, twipsPerPixel, width, height) {
+// The drawing's strokes, for the SVG layer over the client area (#drawing, which gives
+// them square caps and no fill): a point is a pen-sized square, a line runs through
+// the middle of its pen, so every axis-parallel line lies on whole pixels at any pixel
+// ratio. Only numbers and colours from the core go in.
+function drawingMarkup(drawing, twipsPerPixel) {
     const shapes = [];
     for (const { x1, y1, x2, y2, pen, style } of shownSegments(drawing, twipsPerPixel)) {
         if (x1 === x2 && y1 === y2) {
@@ -398,9 +400,12 @@ function drawingMarkup(drawing, twipsPerPixel, width, height) {
         shapes.push(`<line x1="${x1 + pen / 2}" y1="${y1 + pen / 2}" x2="${x2 + pen / 2}" `
             + `y2="${y2 + pen / 2}" stroke="${style}" stroke-width="${pen}"/>`);
     }
-    return `<svg class="drawing" id="first-frame" width="${width}" height="${height}" `
-        + `viewBox="0 0 ${width} ${height}" fill="none" stroke-linecap="square" `
-        + `aria-hidden="true">${shapes.join('')}</svg>`;
+    return shapes.join('');
+}
+
+// The drawing's own size, in window pixels, as attributes of its SVG layer.
+function drawingSize(width, height) {
+    return { width, height, viewBox: `0 0 ${width} ${height}` };
 }
 
 function verticesText(core, texts) {
@@ -463,19 +468,15 @@ class Page {
         this.twipsPerPixel = this.form.twipsPerPixel;
         this.client = document.getElementById('client');
         this.picture = document.getElementById('Image1');
-        this.canvas = document.getElementById('drawing');
-        this.context = this.canvas.getContext('2d');
+        this.drawing = document.getElementById('drawing');
         this.titleBar = document.getElementById('caption');
         this.vertices = document.getElementById('vertices');
         this.dialog = document.getElementById('failure');
-        this.firstFrame = document.getElementById('first-frame');
-        // Settled once the canvas has drawn for the first time.
+        // Settled once the core has drawn for the first time.
         this.drawn = new Promise((resolve) => { this.hasDrawn = resolve; });
         this.boxes = [];
         this.options = [];
         this.hints = new HintBubbles(this.client, document.getElementById('hints'));
-        core.setHintPatterns(HINT_KEYS.map((key) => texts.get(key) ?? ''));
-        this.adopt();
     }
 
     // The controls are in the page as built, placed by its stylesheet. The page places
@@ -491,6 +492,7 @@ class Page {
                     : document.querySelector(selector);
                 for (const [name, value] of properties) element.style.setProperty(name, value);
             }
+            fit();
         }
         for (const control of this.form.controls) {
             const element = document.getElementById(control.name);
@@ -502,21 +504,20 @@ class Page {
             for (const [id, word] of Object.entries(wording(this.form.controls, this.texts)))
                 reword(document.getElementById(id), word);
         }
+        this.core.setHintPatterns(HINT_KEYS.map((key) => this.texts.get(key) ?? ''));
     }
 
     // Form_Load as the page was built: the start-up caption and the drawing; here the same
-    // from the core, which takes the drawing over from the first frame's layer.
+    // from the core, which draws the layer anew from then on.
     start() {
         this.setCaption(this.core.startupCaption());
         const vertices = verticesText(this.core, this.texts);
         if (this.vertices.textContent !== vertices) this.vertices.textContent = vertices;
-        this.canvas.dataset.endpoints = this.core.endpoints();
+        this.drawing.dataset.endpoints = this.core.endpoints();
         // It reports the client area's size first right after the next layout, before
         // the paint: the drawing comes with that frame, no layout forced.
         new ResizeObserver(([entry]) => this.draw(...this.drawnArea(entry.contentRect.width,
             entry.contentRect.height))).observe(this.client);
-        this.watchPixelRatio();
-        fit();
     }
 
     setCaption(caption) {
@@ -578,7 +579,7 @@ class Page {
 
     announce() {
         this.vertices.textContent = verticesText(this.core, this.texts);
-        this.canvas.dataset.endpoints = this.core.endpoints();
+        this.drawing.dataset.endpoints = this.core.endpoints();
     }
 
     // The drawn part of the client area, in window pixels: all of it as designed (the area
@@ -596,51 +597,16 @@ class Page {
     }
 
     // The segments as the core clips them to the client area, one pen width per pixel of
-    // 15 twips; a pen of width w covers the w x w pixels from its point on, so every
-    // axis-parallel line lies on whole pixels at any pixel ratio. Stacked, the drawing is
-    // as much smaller or larger as the picture is shown, drawn at the screen's own pixels.
+    // 15 twips, as vectors: the browser draws them at the screen's own pixels, at any pixel
+    // ratio and, stacked, as much smaller or larger as the picture is shown (the
+    // stylesheet sizes the layer then).
     draw(width, height) {
-        this.size = { width, height };
-        const zoom = this.picture.offsetWidth / this.pictureWidth() || 1;
-        const ratio = (window.devicePixelRatio || 1) * zoom;
-        const canvas = this.canvas;
-        if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
-            canvas.width = Math.round(width * ratio);
-            canvas.height = Math.round(height * ratio);
-        }
-        canvas.style.width = `${width * zoom}px`;
-        canvas.style.height = `${height * zoom}px`;
-        const context = this.context;
-        context.setTransform(ratio, 0, 0, ratio, 0, 0);
-        context.clearRect(0, 0, width, height);
-        context.lineCap = 'square';
+        for (const [name, value] of Object.entries(drawingSize(width, height)))
+            this.drawing.setAttribute(name, value);
         const twipsPerPixel = this.twipsPerPixel;
-        const drawing = this.core.drawing(width * twipsPerPixel, height * twipsPerPixel);
-        for (const { x1, y1, x2, y2, pen, style } of shownSegments(drawing, twipsPerPixel)) {
-            if (x1 === x2 && y1 === y2) {
-                context.fillStyle = style;
-                context.fillRect(x1, y1, pen, pen);
-                continue;
-            }
-            context.strokeStyle = style;
-            context.lineWidth = pen;
-            context.beginPath();
-            context.moveTo(x1 + pen / 2, y1 + pen / 2);
-            context.lineTo(x2 + pen / 2, y2 + pen / 2);
-            context.stroke();
-        }
-        // The canvas shows the same from now on, in this very frame.
-        this.firstFrame?.remove();
-        this.firstFrame = null;
+        this.drawing.innerHTML = drawingMarkup(
+            this.core.drawing(width * twipsPerPixel, height * twipsPerPixel), twipsPerPixel);
         this.hasDrawn();
-    }
-
-    watchPixelRatio() {
-        const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
-        query.addEventListener('change', () => {
-            this.draw(this.size.width, this.size.height);
-            this.watchPixelRatio();
-        }, { once: true });
     }
 }
 
@@ -693,8 +659,15 @@ function instantiateWasm(imports, receive) {
     return {};
 }
 
+// Gives the page's thread back to the browser until a later task: input and frames waiting
+// meanwhile go first.
+function nextTask() {
+    if (globalThis.scheduler?.yield) return globalThis.scheduler.yield();
+    return new Promise((resolve) => { setTimeout(resolve, 0); });
+}
+
 // Start-up. The first frame is in the page as built: the caption, the controls, and the
-// drawing as a layer the canvas replaces. The page listens at once; what needs the core (a
+// drawing. The page listens at once; what needs the core (a
 // command button's click, the pointer's read-out) waits, in order, until the core is
 // ready, a click with the panel as it was when it was made. Typing needs nothing.
 async function startUp() {
@@ -723,12 +696,25 @@ async function startUp() {
         fit();
         page?.hints.placeAll();
     });
-    fit();
+    // The first fit comes with the first layout, which the browser does anyway before the
+    // first paint, instead of forcing one while the page is still being read.
+    const firstFit = new ResizeObserver(() => {
+        firstFit.disconnect();
+        fit();
+    });
+    firstFit.observe(document.documentElement);
 
+    // Each step is a task of its own: none holds a tap or a frame for long on a slow phone.
+    await nextTask();
     const core = new Core(await createCore({ instantiateWasm }));
+    await nextTask();
     const texts = new Texts(
         readCatalogue(), core.interfaceLanguage(navigator.languages ?? [navigator.language]));
+    await nextTask();
     const ready = new Page(core, texts);
+    await nextTask();
+    ready.adopt();
+    await nextTask();
     ready.start();
     // A failure's message is modal: what came after the failed click would have met it.
     for (const action of waiting) {
@@ -736,7 +722,7 @@ async function startUp() {
         action(ready);
     }
     page = ready;
-    // Ready once the canvas shows the drawing, with the layout it is drawn for.
+    // Ready once the core has drawn, with the layout it is drawn for.
     await ready.drawn;
     document.documentElement.dataset.state = 'ready';
 }
@@ -754,4 +740,7 @@ if (typeof document !== 'undefined') {
     }
 }
 
-export { Core, Texts, controlsMarkup, designRules, drawingMarkup, escape, verticesText, wording };
+export {
+    Core, Texts, controlsMarkup, designRules, drawingMarkup, drawingSize, escape, verticesText,
+    wording,
+};

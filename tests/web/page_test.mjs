@@ -141,12 +141,13 @@ test('the first frame shows before the core is ready, as the ready page shows it
         const first = await seen(waiting.page);
         assert.equal(await waiting.page.evaluate(() => document.documentElement.dataset.state),
             undefined);
-        assert.ok(await waiting.page.$('#first-frame'), 'the drawing of the first frame');
+        assert.equal(await waiting.page.$$eval('#drawing line', (lines) => lines.length), 5,
+            'the drawing of the first frame');
         assert.equal(first.title, '2760,3600');
         assert.equal(first.controls.length, 16);
         assert.deepEqual(first, settled);
         await waiting.releaseCore();
-        await waiting.page.waitForFunction(() => !document.getElementById('first-frame'));
+        await waiting.page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
         assert.deepEqual(waiting.errors, []);
     } finally {
         await waiting.close();

@@ -103,13 +103,13 @@ for (const ratio of [1, 2]) {
     // paint); none covers a line at start.
     await page.evaluate(() => {
         document.getElementById('client').style.resize = 'none';
-        for (const control of document.querySelectorAll('#client > :not(img, canvas, svg)'))
+        for (const control of document.querySelectorAll('#client > :not(img, svg)'))
             control.style.visibility = 'hidden';
     });
     const client = await page.$('#client');
     const first = await client.screenshot({ encoding: 'base64' });
     await releaseCore();
-    await page.waitForFunction(() => !document.getElementById('first-frame'));
+    await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
     const drawn = await client.screenshot({ encoding: 'base64' });
     await page.evaluate(() => { document.getElementById('drawing').style.visibility = 'hidden'; });
     const bare = await client.screenshot({ encoding: 'base64' });
