@@ -246,6 +246,8 @@ def main():
 
     # The stylesheet, the module and the texts go inside the page: the core can be
     # fetched while the page is read, and nothing else waits for another round trip.
+    # The module is async: it runs in a task of its own as soon as it is read, not in the
+    # one that ends the reading of the page, which has the browser's own work to do.
     def inline(text):
         return re.sub(r"</(script|style)", r"<\\/\1", text, flags=re.IGNORECASE)
 
@@ -255,7 +257,7 @@ def main():
         "<!--description-->":
             f'<meta name="description" lang="id" content="{html.escape(entry.get("Comment[id]", ""))}">',
         '<link rel="stylesheet" href="rotasi.css">': f"<style>{style}</style>",
-        '<script type="module" src="rotasi.js"></script>': f'<script type="module">{script}</script>',
+        '<script type="module" src="rotasi.js"></script>': f'<script type="module" async>{script}</script>',
         "<!--catalogue-->": f'<script type="application/json" id="catalogue">{inline(catalogue)}</script>',
     }
     for placeholder, text in replacements.items():
