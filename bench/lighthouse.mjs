@@ -2,8 +2,11 @@
 // largest contentful paint, the total blocking time and the bytes transferred, as
 // Lighthouse's mobile defaults measure them (a mid-range phone on a slow 4G line,
 // simulated), in the machine's Chromium. Medians of RUNS runs, each a first visit.
-//   node bench/lighthouse.mjs [RUNS] [SITE]     (after ./run-web --build-only and npm ci)
+//   node bench/lighthouse.mjs [--devtools] [RUNS] [SITE]   (after ./run-web --build-only and npm ci)
 // The site (build-web/site/ unless named, or ROTASI_SITE) is served as ./run-web serves it.
+// Lighthouse's simulation multiplies the work seen on this machine, unthrottled, by four,
+// and its blocking time swings with the machine's load from run to run. --devtools slows
+// the browser down four times for real instead, and measures the page as it runs then.
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as chromeLauncher from 'chrome-launcher';
@@ -11,8 +14,10 @@ import lighthouse from 'lighthouse';
 import { addressOf, serveFolder } from '../tools/web/static_server.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const runs = Number(process.argv[2] ?? 3);
-const site = process.argv[3] ?? process.env.ROTASI_SITE ?? path.join(root, 'build-web', 'site');
+const devtools = process.argv.includes('--devtools');
+const [runsArgument, siteArgument] = process.argv.slice(2).filter((arg) => arg !== '--devtools');
+const runs = Number(runsArgument ?? 3);
+const site = siteArgument ?? process.env.ROTASI_SITE ?? path.join(root, 'build-web', 'site');
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const CATEGORIES = ['performance', 'accessibility', 'best-practices', 'seo'];
@@ -34,6 +39,7 @@ try {
         try {
             const { lhr } = await lighthouse(addressOf(server), {
                 port: chrome.port, output: 'json', logLevel: 'error', onlyCategories: CATEGORIES,
+                throttlingMethod: devtools ? 'devtools' : 'simulate',
             });
             version = lhr.lighthouseVersion;
             const audit = (id) => lhr.audits[id].numericValue;
@@ -65,7 +71,8 @@ try {
 }
 
 const of = (pick) => median(results.map(pick));
-console.log(`\nLighthouse ${version} mobile, median of ${runs} run${runs === 1 ? '' : 's'} on ${site}`);
+console.log(`\nLighthouse ${version} mobile, ${devtools ? 'applied' : 'simulated'} throttling, `
+    + `median of ${runs} run${runs === 1 ? '' : 's'} on ${site}`);
 CATEGORIES.forEach((category, index) =>
     console.log(`${category.padEnd(16)} ${of((r) => r.scores[index]).toFixed(2)}`));
 console.log(`first contentful paint   ${of((r) => r.fcp).toFixed(0)} ms`);
