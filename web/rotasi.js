@@ -467,7 +467,6 @@ class Page {
         this.form = core.form();
         this.twipsPerPixel = this.form.twipsPerPixel;
         this.client = document.getElementById('client');
-        this.picture = document.getElementById('Image1');
         this.drawing = document.getElementById('drawing');
         this.titleBar = document.getElementById('caption');
         this.vertices = document.getElementById('vertices');
@@ -667,9 +666,9 @@ function nextTask() {
 }
 
 // Start-up. The first frame is in the page as built: the caption, the controls, and the
-// drawing. The page listens at once; what needs the core (a
-// command button's click, the pointer's read-out) waits, in order, until the core is
-// ready, a click with the panel as it was when it was made. Typing needs nothing.
+// drawing. The page listens at once; what needs the core (a command button's click, the
+// pointer's read-out) waits, in order, until the core is ready, a click with the panel as
+// it was when it was made. Typing needs nothing.
 async function startUp() {
     const client = document.getElementById('client');
     const picture = document.getElementById('Image1');
