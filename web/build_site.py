@@ -152,8 +152,8 @@ def icons(root, scratch):
     run("rsvg-convert", "-w", "512", "-h", "512", "-o", str(scratch / "icon-maskable-512.png"),
         str(scratch / "maskable.svg"))
     made["icon-maskable-512.png"] = (scratch / "icon-maskable-512.png").read_bytes()
-    # The tab's icon is a small PNG: a browser draws an SVG icon as a document of its own,
-    # on the page's thread while it starts (about 20 ms on a phone).
+    # The tab's icon is a small PNG: Chromium draws an SVG icon as a document of its own,
+    # on the page's thread while the page starts (a 22 ms task on the build machine).
     run("rsvg-convert", "-w", "32", "-h", "32", "-o", str(scratch / "favicon.png"), str(svg))
     made["favicon.png"] = (scratch / "favicon.png").read_bytes()
     return made
