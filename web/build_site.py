@@ -31,11 +31,6 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-# The contexts of the texts the page shows. The rest (the command line's help, Qt's own
-# widgets' menus and accessible actions) belong to the desktop program alone.
-PAGE_CONTEXTS = {"Panel", "Hint", "Failure", "Triangle", "QPlatformTheme"}
-
-
 def catalogue_of(translations):
     catalogue = {}
     for ts in sorted(translations.glob("rotasi_*.ts")):
@@ -43,8 +38,6 @@ def catalogue_of(translations):
         messages = catalogue.setdefault(language, {})
         for context in ElementTree.parse(ts).getroot().iter("context"):
             context_name = context.findtext("name", "")
-            if context_name not in PAGE_CONTEXTS:
-                continue
             for message in context.iter("message"):
                 source = message.findtext("source", "")
                 comment = message.findtext("comment")

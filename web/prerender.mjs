@@ -54,10 +54,13 @@ let page = await text(process.stdin);
 
 const core = await loadCore(coreFolder);
 const form = core.form();
-const catalogue = page.match(/<script type="application\/json" id="catalogue">([^]*?)<\/script>/);
+// The page keeps only the texts it shows.
+const CATALOGUE = /(<script type="application\/json" id="catalogue">)([^]*?)(<\/script>)/;
+const catalogue = Texts.forPage(JSON.parse(page.match(CATALOGUE)?.[2] ?? '{}'));
+page = replaceOnce(page, CATALOGUE, (whole, start, every, end) => start
+    + JSON.stringify(catalogue).replace(/<\/(script|style)/gi, '<\\/$1') + end, 'the catalogue');
 const wanted = page.match(/<html\b[^>]*\blang="([^"]*)"/)?.[1] ?? 'id';
-const texts = new Texts(catalogue ? JSON.parse(catalogue[1]) : {},
-    core.interfaceLanguage([wanted]));
+const texts = new Texts(catalogue, core.interfaceLanguage([wanted]));
 const words = wording(form.controls, texts);
 const caption = core.startupCaption();
 const [width, height] = form.client.map((twips) => twips / form.twipsPerPixel);

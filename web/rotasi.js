@@ -13,6 +13,10 @@
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
+// The contexts of the texts the page shows. The rest (the command line's help, Qt's own
+// widgets' menus and accessible actions) belong to the desktop program alone.
+const PAGE_CONTEXTS = ['Panel', 'Hint', 'Failure', 'Triangle', 'QPlatformTheme'];
+
 // Texts from the program's Qt Linguist files, looked up by context and disambiguation
 // ("Panel|trx placeholder"), or by context and source where Qt's own strings have none
 // ("QPlatformTheme||OK"). A text missing in the language falls back to the source.
@@ -20,6 +24,13 @@ class Texts {
     constructor(catalogue, language) {
         this.catalogue = catalogue;
         this.language = language;
+    }
+
+    // The catalogue ({language: {key: entry}}) with only the texts the page shows.
+    static forPage(catalogue) {
+        const shown = (key) => PAGE_CONTEXTS.includes(key.slice(0, key.indexOf('|')));
+        return Object.fromEntries(Object.entries(catalogue).map(([language, entries]) =>
+            [language, Object.fromEntries(Object.entries(entries).filter(([key]) => shown(key)))]));
     }
 
     get(key) {
