@@ -26,16 +26,17 @@ constexpr Control button(const char* name, const char* caption, Place place, Com
     return made;
 }
 
-constexpr Control textBox(const char* name, Place place, Rgb back, Box box)
+// A text box and an option button are named after their enum, so each name is written once.
+constexpr Control textBox(Box box, Place place, Rgb back)
 {
-    Control made = control(name, ControlKind::Text, "", place, back);
+    Control made = control(boxName(box), ControlKind::Text, "", place, back);
     made.box = box;
     return made;
 }
 
-constexpr Control optionButton(const char* name, const char* caption, Place place, Option option)
+constexpr Control optionButton(Option option, const char* caption, Place place)
 {
-    Control made = control(name, ControlKind::Option, caption, place, kGrey);
+    Control made = control(optionName(option), ControlKind::Option, caption, place, kGrey);
     made.option = option;
     return made;
 }
@@ -57,22 +58,22 @@ constexpr Control creditLabel(const char* name, Place place)
 constexpr Control kControls[] = {
     pictureButton(button("cmd_translasi", "Translasi", { 9840, 240, 975, 375 }, Command::Translasi,
         Rgb { 128, 255, 255 })),
-    textBox("trx", { 8280, 240, 615, 375 }, Rgb { 192, 192, 192 }, Box::trx),
-    textBox("try", { 9120, 240, 615, 375 }, kGrey, Box::try_),
+    textBox(Box::trx, { 8280, 240, 615, 375 }, Rgb { 192, 192, 192 }),
+    textBox(Box::try_, { 9120, 240, 615, 375 }, kGrey),
     button("cmd_reset", "resset", { 9720, 3600, 1095, 375 }, Command::Reset),
     // The red is stored with the design, but a standard push button is drawn in the
     // default button colours, so it does not show.
     button("cmd_skala", "Skala", { 9840, 840, 975, 375 }, Command::Skala, Rgb { 255, 0, 0 }),
-    textBox("sx", { 8280, 840, 615, 375 }, kGrey, Box::sx),
-    textBox("sy", { 9120, 840, 615, 375 }, kGrey, Box::sy),
+    textBox(Box::sx, { 8280, 840, 615, 375 }, kGrey),
+    textBox(Box::sy, { 9120, 840, 615, 375 }, kGrey),
     button("cmd_refleksi", "Refleksi", { 9840, 1320, 975, 375 }, Command::Refleksi),
-    optionButton("Option1", "X", { 8280, 1320, 495, 375 }, Option::Option1),
-    optionButton("Option2", "Y", { 9120, 1320, 495, 375 }, Option::Option2),
+    optionButton(Option::Option1, "X", { 8280, 1320, 495, 375 }),
+    optionButton(Option::Option2, "Y", { 9120, 1320, 495, 375 }),
     button("cmd_rotasi", "Rotasi", { 9840, 1800, 975, 375 }, Command::Rotasi),
-    textBox("txt_sudut", { 9120, 1800, 615, 375 }, kGrey, Box::txt_sudut),
+    textBox(Box::txt_sudut, { 9120, 1800, 615, 375 }, kGrey),
     button("cmd_shear", "shear", { 9840, 2400, 975, 375 }, Command::Shear),
-    textBox("txt_shx", { 8280, 2400, 615, 375 }, kGrey, Box::txt_shx),
-    textBox("txt_shy", { 9120, 2400, 615, 375 }, kGrey, Box::txt_shy),
+    textBox(Box::txt_shx, { 8280, 2400, 615, 375 }, kGrey),
+    textBox(Box::txt_shy, { 9120, 2400, 615, 375 }, kGrey),
     creditLabel("Label1", { 9480, 5880, 1455, 255 }),
 };
 

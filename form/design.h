@@ -1,13 +1,11 @@
 #pragma once
 
 #include "control.h"
+#include "scene/units.h"
 
 #include <span>
 
 namespace rotasi {
-
-// Design positions are in twips; at 96 dots per inch a logical pixel is 15 twips.
-inline constexpr int kTwipsPerPixel = 15;
 
 struct Size {
     int width = 0;
@@ -23,6 +21,8 @@ inline constexpr Size kBackgroundSize { 11775, 7995 };
 // which the button shows unscaled and clipped.
 inline constexpr Size kBackgroundPicturePixels { 1600, 1200 };
 inline constexpr Size kButtonPicturePixels { 335, 800 };
+// The graphical button's frame, in pixels: it hides that much of its picture at each edge.
+inline constexpr int kPictureButtonFramePixels = 2;
 
 // The window's controls as designed, in tab order; the credit label, which takes no focus,
 // last. The page and the window both build their controls from it.

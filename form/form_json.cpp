@@ -86,7 +86,11 @@ std::string formJson(std::span<const Control> controls)
 {
     std::string out = "{\"twipsPerPixel\":" + std::to_string(kTwipsPerPixel)
         + ",\"client\":" + numbers({ kClientSize.width, kClientSize.height }) + ",\"background\":"
-        + numbers({ kBackgroundSize.width, kBackgroundSize.height }) + ",\"controls\":[";
+        + numbers({ kBackgroundSize.width, kBackgroundSize.height }) + ",\"backgroundPicture\":"
+        + numbers({ kBackgroundPicturePixels.width, kBackgroundPicturePixels.height })
+        + ",\"buttonPicture\":"
+        + numbers({ kButtonPicturePixels.width, kButtonPicturePixels.height })
+        + ",\"buttonFrame\":" + std::to_string(kPictureButtonFramePixels) + ",\"controls\":[";
     for (const Control& control : controls)
         out += (&control == controls.data() ? "" : ",") + controlJson(control);
     return out + "]}";

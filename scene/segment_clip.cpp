@@ -1,6 +1,6 @@
 #include "segment_clip.h"
 
-#include "form/design.h"
+#include "units.h"
 
 #include <algorithm>
 

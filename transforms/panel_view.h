@@ -1,18 +1,35 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace rotasi {
 
 // The text boxes of the control panel, named as on the window.
 enum class Box { trx, try_, sx, sy, txt_sudut, txt_shx, txt_shy };
+inline constexpr std::size_t kBoxCount = 7;
 
-// The box's object name on the window: "trx", "try", ..., "txt_shy".
-const char* boxName(Box box) noexcept;
+// Each box's object name on the window, in the enum's order.
+inline constexpr std::array<const char*, kBoxCount> kBoxNames { "trx", "try", "sx", "sy",
+    "txt_sudut", "txt_shx", "txt_shy" };
+
+constexpr const char* boxName(Box box) noexcept
+{
+    return kBoxNames[static_cast<std::size_t>(box)];
+}
 
 // The two option buttons of the reflection row: Option1 mirrors about the X axis,
 // Option2 about the Y axis.
 enum class Option { Option1, Option2 };
+inline constexpr std::size_t kOptionCount = 2;
+
+inline constexpr std::array<const char*, kOptionCount> kOptionNames { "Option1", "Option2" };
+
+constexpr const char* optionName(Option option) noexcept
+{
+    return kOptionNames[static_cast<std::size_t>(option)];
+}
 
 // What a handler may read of the control panel, at the moment it needs it.
 class PanelView {

@@ -1,5 +1,6 @@
 #include "picture_button.h"
 
+#include "form/design.h"
 #include "picture_preload.h"
 
 #include <QPainter>
@@ -32,7 +33,8 @@ void PictureButton::paintEvent(QPaintEvent*)
 
     // The picture is centred on the button; what does not fit is cut off.
     painter.save();
-    painter.setClipRect(area.adjusted(2, 2, -2, -2));
+    const int frame = kPictureButtonFramePixels;
+    painter.setClipRect(area.adjusted(frame, frame, -frame, -frame));
     const QSize pictureSize = picture_.deviceIndependentSize().toSize();
     const QPoint pictureTopLeft
         = area.center() - QPoint(pictureSize.width(), pictureSize.height()) / 2;
