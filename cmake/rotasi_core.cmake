@@ -1,5 +1,5 @@
 # The plain C++ core, the same sources for the desktop build and the browser build.
-# Included from a CMakeLists.txt; defines rotasi_compile_options() and rotasi_core.
+# Included from a CMakeLists.txt; defines rotasi_compile_options() and one library per layer.
 
 set(ROTASI_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 
@@ -21,10 +21,19 @@ set(ROTASI_HEADER_LIBRARIES ${CMAKE_BINARY_DIR}/header-libraries)
 file(COPY ${ROTASI_FAST_FLOAT_INCLUDE}/fast_float ${ROTASI_FMT_INCLUDE}/fmt
     DESTINATION ${ROTASI_HEADER_LIBRARIES})
 
-add_library(rotasi_core STATIC
-    ${ROTASI_ROOT}/form/command.cpp
-    ${ROTASI_ROOT}/form/design.cpp
-    ${ROTASI_ROOT}/form/form_json.cpp
+# One static library per layer, each linking only the layers below it: runtime, scene,
+# transforms, form. A source that includes a header from a layer above its own then fails
+# to link in the tests of its layer, which link only that layer
+# (tests/style/layers_check.sh also reads the includes themselves).
+function(rotasi_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "SOURCES;BELOW")
+    add_library(rotasi_${name} STATIC ${layer_SOURCES})
+    target_include_directories(rotasi_${name} PUBLIC ${ROTASI_ROOT})
+    target_link_libraries(rotasi_${name} PUBLIC ${layer_BELOW})
+    rotasi_compile_options(rotasi_${name})
+endfunction()
+
+rotasi_layer(runtime SOURCES
     ${ROTASI_ROOT}/runtime/arithmetic.cpp
     ${ROTASI_ROOT}/runtime/failure.cpp
     ${ROTASI_ROOT}/runtime/failure_message.cpp
@@ -34,19 +43,29 @@ add_library(rotasi_core STATIC
     ${ROTASI_ROOT}/runtime/pattern.cpp
     ${ROTASI_ROOT}/runtime/val.cpp
     ${ROTASI_ROOT}/runtime/val_reading.cpp
+)
+# Numbers are read with fast_float and written with {fmt}; formats are compiled in and use
+# no locale, which keeps the browser module small.
+target_include_directories(rotasi_runtime SYSTEM PRIVATE ${ROTASI_HEADER_LIBRARIES})
+target_compile_definitions(rotasi_runtime PRIVATE FMT_HEADER_ONLY FMT_STATIC_THOUSANDS_SEPARATOR=0)
+
+rotasi_layer(scene BELOW rotasi_runtime SOURCES
     ${ROTASI_ROOT}/scene/caption.cpp
     ${ROTASI_ROOT}/scene/scene.cpp
     ${ROTASI_ROOT}/scene/segment_clip.cpp
+)
+
+rotasi_layer(transforms BELOW rotasi_scene SOURCES
     ${ROTASI_ROOT}/transforms/panel_values.cpp
-    ${ROTASI_ROOT}/transforms/panel_view.cpp
     ${ROTASI_ROOT}/transforms/reflection.cpp
     ${ROTASI_ROOT}/transforms/rotation.cpp
     ${ROTASI_ROOT}/transforms/scaling.cpp
     ${ROTASI_ROOT}/transforms/shear.cpp
     ${ROTASI_ROOT}/transforms/translation.cpp
 )
-target_include_directories(rotasi_core PUBLIC ${ROTASI_ROOT})
-target_include_directories(rotasi_core SYSTEM PRIVATE ${ROTASI_HEADER_LIBRARIES})
-# Formats are compiled in and use no locale, which keeps the browser module small.
-target_compile_definitions(rotasi_core PRIVATE FMT_HEADER_ONLY FMT_STATIC_THOUSANDS_SEPARATOR=0)
-rotasi_compile_options(rotasi_core)
+
+rotasi_layer(form BELOW rotasi_transforms SOURCES
+    ${ROTASI_ROOT}/form/command.cpp
+    ${ROTASI_ROOT}/form/design.cpp
+    ${ROTASI_ROOT}/form/form_json.cpp
+)
