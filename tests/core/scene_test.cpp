@@ -2,6 +2,7 @@
 #include "runtime/number_text.h"
 #include "scene/caption.h"
 #include "scene/scene.h"
+#include "start_triangle.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,10 @@ void expectEndpoints(const Line& line, float x1, float y1, float x2, float y2)
 
 void expectDesignTriangle(const Scene& scene)
 {
-    expectEndpoints(scene.line(3), 4440, 1440, 4440, 2520);
-    expectEndpoints(scene.line(4), 4440, 1440, 5520, 2520);
-    expectEndpoints(scene.line(5), 4440, 2520, 5520, 2520);
+    for (int edge = 0; edge < 3; ++edge) {
+        const auto& [x1, y1, x2, y2] = kStartEdges[static_cast<std::size_t>(edge)];
+        expectEndpoints(scene.line(edge + 3), x1, y1, x2, y2);
+    }
 }
 
 TEST(Scene, DesignValues)
@@ -77,12 +79,11 @@ TEST(Caption, StartupShowsOriginYThenX)
 
 TEST(TriangleVertices, TopCornerAndFarCornerInCartesianTwips)
 {
-    const auto vertices = triangleVertices(Scene());
-    const float expected[3][2] = { { 840, 1320 }, { 840, 240 }, { 1920, 240 } };
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(vertices[i].x, expected[i][0]) << i;
-        EXPECT_EQ(vertices[i].y, expected[i][1]) << i;
-    }
+    std::string corners;
+    for (const Point& vertex : triangleVertices(Scene()))
+        corners += (corners.empty() ? "(" : ", (") + numberText(vertex.x) + ", "
+            + numberText(vertex.y) + ")";
+    EXPECT_EQ(corners, kStartCorners);
 }
 
 // Each vertex reads as the read-out would show the pointer resting on it, also where the

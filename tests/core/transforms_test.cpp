@@ -2,6 +2,7 @@
 #include "runtime/failure.h"
 #include "scene/scene.h"
 #include "scene_checks.h"
+#include "start_triangle.h"
 #include "transforms/panel_values.h"
 #include "transforms/reflection.h"
 #include "transforms/rotation.h"
@@ -19,7 +20,7 @@ using namespace rotasi;
 namespace {
 
 using Handler = void (*)(Scene&, const PanelView&);
-using Edges = std::array<std::array<float, 4>, 3>; // X1, Y1, X2, Y2 of Line3, Line4, Line5
+using Edges = TriangleEdges;
 
 void resetHandler(Scene& scene, const PanelView&)
 {
@@ -76,8 +77,7 @@ Edges edgesOf(const Scene& scene)
     return edges;
 }
 
-constexpr Edges kDesign { { { 4440, 1440, 4440, 2520 }, { 4440, 1440, 5520, 2520 },
-    { 4440, 2520, 5520, 2520 } } };
+constexpr Edges kDesign = kStartEdges;
 
 struct ResultCase {
     const char* name;

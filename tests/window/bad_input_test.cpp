@@ -13,10 +13,15 @@
 #include "transforms/translation.h"
 #include "ui/rotasi.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 using namespace rotasi;
 
@@ -78,32 +83,24 @@ void BadInputTest::pastedText_data()
     // The number the text must read as; none where it must fail with an overflow.
     QTest::addColumn<std::optional<double>>("number");
 
-    const QString megabyteOfDigits = QStringLiteral("1") + QString(1 << 20, QLatin1Char('0'));
-    const QString megabyteOfText = QStringLiteral("2") + QString(1 << 20, QChar(0x05D0));
-    const std::tuple<const char*, QString, std::optional<double>> texts[] = {
-        { "megabyte of digits", megabyteOfDigits, std::nullopt },
-        { "megabyte after a number", megabyteOfText, 2.0 },
-        { "multi-byte", QStringLiteral("数字 3"), 0.0 },
-        { "right-to-left", QStringLiteral("\u05E9\u05DC\u05D5\u05DD 4"), 0.0 },
-        { "number then right-to-left", QStringLiteral("1.5\u200F\u05D0"), 1.5 },
-        { "arabic-indic digits", QStringLiteral("\u0663\u0664"), 0.0 },
-        { "full-width digits", QStringLiteral("\uFF11\uFF12"), 0.0 },
-        { "control characters", QStringLiteral("\u0001\u0002 5"), 0.0 },
-        { "nan", QStringLiteral("nan"), 0.0 },
-        { "inf", QStringLiteral("inf"), 0.0 },
-        { "1e999", QStringLiteral("1e999"), std::nullopt },
-        { "-1e999", QStringLiteral("-1e999"), std::nullopt },
-        { "1e-999", QStringLiteral("1e-999"), 0.0 },
-        { "-0", QStringLiteral("-0"), 0.0 },
-        { "0x10", QStringLiteral("0x10"), 0.0 },
-        { "+.5", QStringLiteral("+.5"), 0.5 },
-        { "5.", QStringLiteral("5."), 5.0 },
-        { " 7", QStringLiteral(" 7"), 7.0 },
-        { "1,5", QStringLiteral("1,5"), 1.0 },
-    };
+    // The rows both front ends' tests read.
+    QFile file(QStringLiteral(ROTASI_TEST_DATA "/bad_input.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray rows
+        = QJsonDocument::fromJson(file.readAll())[QLatin1String("rows")].toArray();
+    QVERIFY(!rows.isEmpty());
+    std::vector<std::tuple<QByteArray, QString, std::optional<double>>> texts;
+    for (const QJsonValue& row : rows) {
+        QString text = row[QLatin1String("text")].toString();
+        const QJsonArray repeat = row[QLatin1String("repeat")].toArray();
+        if (!repeat.isEmpty()) text += repeat[0].toString().repeated(repeat[1].toInt());
+        const QJsonValue reads = row[QLatin1String("reads")];
+        texts.emplace_back(row[QLatin1String("name")].toString().toUtf8(), text,
+            reads.isNull() ? std::nullopt : std::optional(reads.toDouble()));
+    }
     for (const BoxRow& row : kBoxes) {
         for (const auto& [name, text, number] : texts) {
-            QTest::addRow("%s in %s", name, row.box)
+            QTest::addRow("%s in %s", name.constData(), row.box)
                 << QString::fromLatin1(row.box) << text << number;
         }
     }
