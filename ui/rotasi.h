@@ -42,11 +42,6 @@ public:
     const Scene& scene() const { return scene_; }
     void setFailureReporter(FailureReporter reporter);
 
-    // The message a person reads when an operation fails.
-    static QString failureMessage(const QString& operation, const Failure& failure);
-    // The title of that message.
-    static QString failureTitle(const QString& operation);
-
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -68,6 +63,8 @@ private:
     // Runs one handler; a Failure goes to the reporter and the handler's effect is void.
     bool runHandler(const QString& operation, const std::function<void()>& handler);
 
+    // The handlers keep the names the window was designed with (control, underscore, event),
+    // so that each reads as the event of the design that runs it.
     void Form_Load();
     void Form_MouseMove(float x, float y);
     void Image1_MouseMove(float x, float y);
