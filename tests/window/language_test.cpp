@@ -6,7 +6,9 @@
 
 #include "driver/window_driver.h"
 #include "runtime/failure.h"
+#include "start_triangle.h"
 #include "ui/language.h"
+#include "ui/messages.h"
 #include "ui/rotasi.h"
 
 #include <QAbstractButton>
@@ -26,8 +28,6 @@ using namespace rotasi;
 namespace {
 
 using Texts = QMap<QString, QString>;
-
-const char* const kTextBoxes[] = { "trx", "try", "sx", "sy", "txt_sudut", "txt_shx", "txt_shy" };
 
 // Captions fixed by the window's design: the same in every language.
 const std::pair<const char*, const char*> kDesigned[] = {
@@ -178,9 +178,9 @@ Texts LanguageTest::textsOfTheWindow()
         { FailureKind::Overflow, FailureKind::Invalid, FailureKind::DivisionByZero }) {
         const QString name = QString::fromLatin1(kindName(kind));
         texts.insert(QStringLiteral("message ") + name,
-            Rotasi::failureMessage(QStringLiteral("Skala"), Failure(kind, "")));
+            failureText(QStringLiteral("Skala"), Failure(kind, "")));
         texts.insert(QStringLiteral("message with box ") + name,
-            Rotasi::failureMessage(QStringLiteral("Skala"), Failure(kind, "", "txt_sudut")));
+            failureText(QStringLiteral("Skala"), Failure(kind, "", "txt_sudut")));
     }
 
     // The hints beside the boxes, one of each kind.
@@ -232,7 +232,7 @@ void LanguageTest::everyTextInTheLanguage()
     const bool indonesian = expected_ == QLatin1String("id");
     QCOMPARE(texts.value("trx name"), indonesian ? "Translasi x" : "Translation x");
     QCOMPARE(texts.value("scene name"), indonesian ? "Segitiga" : "Triangle");
-    QCOMPARE(texts.value("scene description"), "(840, 1320), (840, 240), (1920, 240)");
+    QCOMPARE(texts.value("scene description"), QString::fromLatin1(kStartCorners));
     QCOMPARE(texts.value("Label1 text"), indonesian ? "Tim Geometri" : "Geometry Team");
     QCOMPARE(texts.value("failure button"), indonesian ? "Oke" : "OK");
     QCOMPARE(texts.value("failure message"),
@@ -255,7 +255,7 @@ void LanguageTest::placeholdersFitTheirBoxes()
     for (const QString& language : { QStringLiteral("id"), QStringLiteral("en") }) {
         installTranslations(*QCoreApplication::instance(), language);
         Rotasi window;
-        for (const char* name : kTextBoxes) {
+        for (const char* name : kBoxNames) {
             auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name));
             QStyleOptionFrame option;
             option.initFrom(box);

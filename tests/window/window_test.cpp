@@ -1,7 +1,9 @@
 #include "driver/window_driver.h"
 #include "form/design.h"
 #include "runtime/failure.h"
+#include "start_triangle.h"
 #include "ui/hint_bubble.h"
+#include "ui/messages.h"
 #include "ui/rotasi.h"
 #include "ui/twips.h"
 
@@ -22,8 +24,6 @@
 using namespace rotasi;
 
 namespace {
-
-const char* const kTextBoxes[] = { "trx", "try", "sx", "sy", "txt_sudut", "txt_shx", "txt_shy" };
 
 struct Recorded {
     QString operation;
@@ -156,7 +156,7 @@ void WindowTest::init()
     failure_.reset();
     window_->setFailureReporter([this](const QString& operation, const Failure& failure) {
         failure_ = Recorded { operation, failure.kind(), QString::fromStdString(failure.box()),
-            Rotasi::failureMessage(operation, failure) };
+            failureText(operation, failure) };
     });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -187,14 +187,13 @@ void WindowTest::moveTo(int xPixels, int yPixels)
 
 static void expectDesignTriangle(const Scene& scene)
 {
-    const float expected[3][4]
-        = { { 4440, 1440, 4440, 2520 }, { 4440, 1440, 5520, 2520 }, { 4440, 2520, 5520, 2520 } };
     for (int edge = 0; edge < 3; ++edge) {
         const Line& line = scene.line(edge + 3);
-        QCOMPARE(line.x1, expected[edge][0]);
-        QCOMPARE(line.y1, expected[edge][1]);
-        QCOMPARE(line.x2, expected[edge][2]);
-        QCOMPARE(line.y2, expected[edge][3]);
+        const auto& [x1, y1, x2, y2] = kStartEdges[static_cast<std::size_t>(edge)];
+        QCOMPARE(line.x1, x1);
+        QCOMPARE(line.y1, y1);
+        QCOMPARE(line.x2, x2);
+        QCOMPARE(line.y2, y2);
     }
 }
 
@@ -203,7 +202,7 @@ void WindowTest::startState()
     QCOMPARE(window_->windowTitle(), QStringLiteral("2760,3600"));
     QCOMPARE(window_->size(), QSize(735, 428));
     QCOMPARE(window_->focusWidget(), control<QWidget>("cmd_translasi"));
-    for (const char* name : kTextBoxes)
+    for (const char* name : kBoxNames)
         QVERIFY2(control<QLineEdit>(name)->text().isEmpty(), name);
     QVERIFY(!control<QRadioButton>("Option1")->isChecked());
     QVERIFY(!control<QRadioButton>("Option2")->isChecked());
@@ -215,31 +214,18 @@ void WindowTest::startState()
     expectDesignTriangle(window_->scene());
 }
 
+// Every control where the core's design table places it, the picture at its designed size.
 void WindowTest::controlGeometry_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
-    const std::pair<const char*, QRect> rows[] = {
-        { "cmd_translasi", { 9840, 240, 975, 375 } },
-        { "trx", { 8280, 240, 615, 375 } },
-        { "try", { 9120, 240, 615, 375 } },
-        { "cmd_reset", { 9720, 3600, 1095, 375 } },
-        { "cmd_skala", { 9840, 840, 975, 375 } },
-        { "sx", { 8280, 840, 615, 375 } },
-        { "sy", { 9120, 840, 615, 375 } },
-        { "cmd_refleksi", { 9840, 1320, 975, 375 } },
-        { "Option1", { 8280, 1320, 495, 375 } },
-        { "Option2", { 9120, 1320, 495, 375 } },
-        { "cmd_rotasi", { 9840, 1800, 975, 375 } },
-        { "txt_sudut", { 9120, 1800, 615, 375 } },
-        { "cmd_shear", { 9840, 2400, 975, 375 } },
-        { "txt_shx", { 8280, 2400, 615, 375 } },
-        { "txt_shy", { 9120, 2400, 615, 375 } },
-        { "Label1", { 9480, 5880, 1455, 255 } },
-        { "Image1", { 0, 0, 11775, 7995 } },
-    };
-    for (const auto& [name, twips] : rows)
-        QTest::newRow(name) << QString::fromLatin1(name) << twips;
+    for (const Control& control : designControls()) {
+        const Place& place = control.place;
+        QTest::newRow(control.name) << QString::fromLatin1(control.name)
+                                    << QRect(place.left, place.top, place.width, place.height);
+    }
+    QTest::newRow("Image1") << QStringLiteral("Image1")
+                            << QRect(0, 0, kBackgroundSize.width, kBackgroundSize.height);
 }
 
 void WindowTest::controlGeometry()
@@ -273,27 +259,34 @@ void WindowTest::controlsFollowTheDesignTable()
     QCOMPARE(moved.scene().line(4).x2, 3600.f + 2 * 1920.f);
 }
 
+// The focus chain is the design table's order, a ring; the Tab key takes the option group
+// as one stop (its first option), the arrow keys move inside it.
 void WindowTest::tabOrderFollowsDesign()
 {
-    const char* order[] = { "cmd_translasi", "trx", "try", "cmd_reset", "cmd_skala", "sx", "sy",
-        "cmd_refleksi", "Option1", "Option2", "cmd_rotasi", "txt_sudut", "cmd_shear", "txt_shx",
-        "txt_shy", "cmd_translasi" };
-    QWidget* widget = control<QWidget>(order[0]);
-    for (std::size_t i = 1; i < std::size(order); ++i) {
+    QStringList order;
+    QStringList tabStops;
+    for (const Control& control : designControls()) {
+        if (control.kind == ControlKind::Label) continue;
+        order << QString::fromLatin1(control.name);
+        if (control.kind != ControlKind::Option || control.option == Option::Option1)
+            tabStops << QString::fromLatin1(control.name);
+    }
+    order << order.front();
+    tabStops << tabStops.front();
+    QCOMPARE(order.front(), QStringLiteral("cmd_translasi"));
+
+    QWidget* widget = control<QWidget>(qPrintable(order[0]));
+    for (qsizetype i = 1; i < order.size(); ++i) {
         do
             widget = widget->nextInFocusChain();
         while (widget->focusPolicy() == Qt::NoFocus);
-        QCOMPARE(widget->objectName(), QString::fromLatin1(order[i]));
+        QCOMPARE(widget->objectName(), order[i]);
     }
 
-    // The Tab key takes the option group as one stop, the arrow keys move inside it.
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    const char* tabStops[] = { "cmd_translasi", "trx", "try", "cmd_reset", "cmd_skala", "sx", "sy",
-        "cmd_refleksi", "Option1", "cmd_rotasi", "txt_sudut", "cmd_shear", "txt_shx", "txt_shy",
-        "cmd_translasi" };
-    for (std::size_t i = 1; i < std::size(tabStops); ++i) {
+    for (qsizetype i = 1; i < tabStops.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(tabStops[i]));
+        QCOMPARE(QApplication::focusWidget()->objectName(), tabStops[i]);
     }
 }
 
@@ -626,7 +619,7 @@ void WindowTest::everyControlIsDescribed()
             && child->objectName() != QLatin1String("scene"))
             QVERIFY2(!child->toolTip().isEmpty(), qPrintable(child->objectName()));
     }
-    for (const char* name : kTextBoxes)
+    for (const char* name : kBoxNames)
         QVERIFY2(!control<QLineEdit>(name)->placeholderText().isEmpty(), name);
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(control<QWidget>("trx"));
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Translation x"));
@@ -657,7 +650,7 @@ void WindowTest::triangleIsReadAsText()
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(drawing);
     QCOMPARE(accessible->role(), QAccessible::Graphic);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Triangle"));
-    const QString atStart = QStringLiteral("(840, 1320), (840, 240), (1920, 240)");
+    const QString atStart = QString::fromLatin1(kStartCorners);
     QCOMPARE(accessible->text(QAccessible::Description), atStart);
 
     Listening listening;
@@ -712,8 +705,7 @@ void WindowTest::failureNamesTheBoxByItsPlaceholder()
     QCOMPARE(failure_->message,
         QStringLiteral("Skala could not be done with the number in box \u201cy\u201d: a number is "
                        "too large. The triangle was not changed."));
-    QCOMPARE(
-        Rotasi::failureTitle(QStringLiteral("Skala")), QStringLiteral("Skala could not be done"));
+    QCOMPARE(failureTitle(QStringLiteral("Skala")), QStringLiteral("Skala could not be done"));
 
     // Reflection reads no box: the message names none.
     failure_.reset();
@@ -733,7 +725,7 @@ void WindowTest::failureNamesTheBoxByItsPlaceholder()
 void WindowTest::placeholdersChangeNoValue()
 {
     // Empty boxes read as 0 whatever their placeholder says.
-    for (const char* name : kTextBoxes)
+    for (const char* name : kBoxNames)
         QVERIFY2(control<QLineEdit>(name)->text().isEmpty(), name);
     click("cmd_translasi");
     expectDesignTriangle(window_->scene());
@@ -859,7 +851,7 @@ void WindowTest::hintSaysHowTheBoxWasRead()
         QCOMPARE(result[edge].y2, expected[edge].y2);
     }
     // Only the clicked command's boxes get one.
-    for (const char* other : kTextBoxes) {
+    for (const char* other : kBoxNames) {
         if (box != QLatin1String(other)) QCOMPARE(shownHint(*window_, other), QString());
     }
 }
