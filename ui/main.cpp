@@ -156,6 +156,29 @@ private:
         QString text;
     };
 
+    // What the platform said before giving up, on one line: what the display libraries
+    // wrote to standard error and Qt's platform warnings (such as "could not connect to
+    // display"); its last word, with its advice to reinstall, only when it said nothing else.
+    static QString platformReason(const QString& fatal)
+    {
+        QStringList said;
+        if (heldErrors) {
+            std::fflush(heldErrors);
+            std::rewind(heldErrors);
+            char line[512];
+            while (std::fgets(line, sizeof line, heldErrors))
+                said << QString::fromLocal8Bit(line).trimmed();
+        }
+        for (const Held& message : held) {
+            if (message.category.startsWith("qt.qpa"))
+                said << QString::fromLatin1(message.category) + QStringLiteral(": ") + message.text;
+        }
+        said.removeAll(QString());
+        if (said.isEmpty()) said << fatal.section(QLatin1Char('\n'), 0, 0);
+        return QStringLiteral("(") + said.join(QStringLiteral("; ")).simplified()
+            + QStringLiteral(")");
+    }
+
     static void restoreStandardError()
     {
         if (standardError < 0) return;
@@ -172,12 +195,15 @@ private:
             // The application is half made, but far enough to read its translations.
             if (QCoreApplication* app = QCoreApplication::instance())
                 rotasi::installTranslations(*app);
-            printLine(displays.isEmpty()
-                    ? noDisplaySentence()
-                    : QCoreApplication::translate("CommandLine",
-                        "rotasi: the display %1 cannot be reached, so there is nowhere to show "
-                        "the window.")
-                          .arg(displays.join(QStringLiteral(", "))));
+            const QString sentence = displays.isEmpty()
+                ? noDisplaySentence()
+                : QCoreApplication::translate("CommandLine",
+                    "rotasi: the display %1 cannot be reached, so there is nowhere to show "
+                    "the window.")
+                      .arg(displays.join(QStringLiteral(", ")));
+            // The platform's own words follow on the same line: why the display could
+            // not be used is then known from the first failure, not only after a rerun.
+            printLine(sentence + QLatin1Char(' ') + platformReason(text));
             std::_Exit(1);
         }
         held.append({ type, QByteArray(context.category ? context.category : "default"), text });

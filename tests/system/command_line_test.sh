@@ -40,9 +40,10 @@ for platform in "" xcb; do
     grep -qi "display" "$scratch/err" || fail "$case_name the message does not mention the display: $(cat "$scratch/err")"
 done
 
-# A display that is named but cannot be reached: the same one line, naming it, and status
-# 1, not Qt's abort with its advice to reinstall. Also with Wayland asked for by name.
-while IFS='|' read -r case_name display settings; do
+# A display that is named but cannot be reached: the same one line, naming it and giving
+# the platform's reason, and status 1, not Qt's abort with its advice to reinstall. Also
+# with Wayland asked for by name.
+while IFS='|' read -r case_name display reason settings; do
     "${headless[@]}" $settings timeout 10 "$program" >"$scratch/out" 2>"$scratch/err"
     status=$?
     [ $status -eq 1 ] || fail "$case_name the program ended with status $status: $(cat "$scratch/err")"
@@ -50,10 +51,14 @@ while IFS='|' read -r case_name display settings; do
     lines=$(grep -c . "$scratch/err")
     [ "$lines" -eq 1 ] || fail "$case_name the program wrote $lines lines: $(cat "$scratch/err")"
     grep -qF -- " $display " "$scratch/err" || fail "$case_name the message does not name $display: $(cat "$scratch/err")"
+    # After the sentence, on the same line, what the platform itself said.
+    grep -qE -- "window\. \(.*$reason.*\)\$" "$scratch/err" ||
+        fail "$case_name the message does not give the platform's reason '$reason': $(cat "$scratch/err")"
+    ! grep -qi "reinstall" "$scratch/err" || fail "$case_name the message advises reinstalling: $(cat "$scratch/err")"
 done <<'CASES'
-with an X display that is not there|:987|DISPLAY=:987
-with a Wayland display that is not there|nosuch|WAYLAND_DISPLAY=nosuch DISPLAY=
-with Wayland asked for and not there|nosuch|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nosuch
+with an X display that is not there|:987|could not connect to display :987|DISPLAY=:987
+with a Wayland display that is not there|nosuch|wayland|WAYLAND_DISPLAY=nosuch DISPLAY=
+with Wayland asked for and not there|nosuch|wayland|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nosuch
 CASES
 
 # An option neither Qt nor the program knows is refused before any window opens.

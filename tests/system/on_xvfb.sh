@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own. The server picks a free display number itself
 # (-displayfd) once it is listening, so tests started side by side never race for the same
-# number, as `xvfb-run -a` does when two of them look for a free one at the same moment.
+# number, as `xvfb-run -a` does when two of them look for a free one at the same moment,
+# and the command starts once the server answers a client.
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 command [argument...]" >&2; exit 2; }
 
@@ -19,4 +20,15 @@ if ! read -r -t 20 -u 3 number; then
     exit 1
 fi
 exec 3<&-
+# Listening is not yet serving: the command starts only once a client's request has had
+# its answer (a fresh machine's first server takes longest).
+for _ in $(seq 200); do
+    DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.05
+done
+DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1 || {
+    echo "Xvfb on :$number took no client:" >&2
+    cat "$dir/log" >&2
+    exit 1
+}
 DISPLAY=":$number" "$@"

@@ -24,11 +24,9 @@ socket=rotasi-test
 weston --backend=headless-backend.so --socket=$socket --idle-time=0 --width=1024 --height=768 \
     >"$runtime/weston.log" 2>&1 &
 compositor=$!
-for _ in $(seq 100); do
-    [ -S "$runtime/$socket" ] && break
-    sleep 0.1
-done
-[ -S "$runtime/$socket" ] || { echo "weston did not start:"; cat "$runtime/weston.log"; exit 1; }
+# Ready once it answers a client's round trip, not merely once its socket exists.
+/usr/bin/python3 "$here/wayland_ready.py" "$runtime/$socket" 10 ||
+    { echo "weston did not start:"; cat "$runtime/weston.log"; exit 1; }
 wayland=(env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket)
 
 # The real program, its conversation with the compositor logged by libwayland.
