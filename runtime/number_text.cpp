@@ -115,4 +115,15 @@ std::string numberText(double value)
     return shortestText(value);
 }
 
+std::string shortDecimalText(double value)
+{
+    // Beyond this every double is a whole number already, and a fixed layout would only
+    // write out the digits of its binary value.
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15) return shortestText(value);
+    std::string text = fmt::format(FMT_COMPILE("{:.4f}"), value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
 } // namespace rotasi

@@ -9,4 +9,9 @@ namespace rotasi {
 std::string numberText(float value);
 std::string numberText(double value);
 
+// A value rounded to at most four decimals and written without an exponent or trailing
+// zeros, as a matrix entry is printed ("0.7071", "-2", "0"; never "-0"). Values too large
+// for four decimals to matter, and those that are not finite, are written as numberText.
+std::string shortDecimalText(double value);
+
 } // namespace rotasi

@@ -31,6 +31,12 @@ constexpr const char* optionName(Option option) noexcept
     return kOptionNames[static_cast<std::size_t>(option)];
 }
 
+// Two factors of a row (Skala's, shear's), x first, as Val reads them from its boxes.
+struct Factors {
+    double x;
+    double y;
+};
+
 // What a handler may read of the control panel, at the moment it needs it.
 class PanelView {
 public:

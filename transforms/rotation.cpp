@@ -12,11 +12,6 @@ namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
-struct Turn {
-    double cosine;
-    double sine;
-};
-
 void turnEndpoint(const Scene& scene, Turn turn, float& x, float& y)
 {
     const float cx = scene.cartesianX(x);
@@ -28,12 +23,16 @@ void turnEndpoint(const Scene& scene, Turn turn, float& x, float& y)
     y = toSingle(Round(checkedSub(origin.y, turnedY)));
 }
 
-Scene::Triangle turned(const Scene& scene, const PanelView& panel)
+Turn turnOf(const PanelView& panel)
 {
     const double degrees = Val(panel.text(Box::txt_sudut));
     const double radians = checkedMul(degrees, kRadiansPerDegree);
-    const Turn turn { checked(std::cos(radians)), checked(std::sin(radians)) };
+    return { checked(std::cos(radians)), checked(std::sin(radians)) };
+}
 
+Scene::Triangle turned(const Scene& scene, const PanelView& panel)
+{
+    const Turn turn = turnOf(panel);
     Scene::Triangle edges = scene.triangle();
     for (Line& edge : edges) {
         turnEndpoint(scene, turn, edge.x1, edge.y1);
@@ -48,6 +47,11 @@ void rotate(Scene& scene, const PanelView& panel)
 {
     // Every step depends on the angle, the one number this row reads.
     scene.setTriangle(blamingBox(Box::txt_sudut, [&] { return turned(scene, panel); }));
+}
+
+Turn rotationTurn(const PanelView& panel)
+{
+    return blamingBox(Box::txt_sudut, [&] { return turnOf(panel); });
 }
 
 } // namespace rotasi

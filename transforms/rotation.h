@@ -10,4 +10,12 @@ namespace rotasi {
 // All twelve endpoints are formed before any is written: a Failure changes nothing.
 void rotate(Scene& scene, const PanelView& panel);
 
+// The cosine and sine of the angle a click of Rotasi turns by, worked out as the handler
+// works them out. A number that cannot be used throws a Failure naming txt_sudut.
+struct Turn {
+    double cosine;
+    double sine;
+};
+Turn rotationTurn(const PanelView& panel);
+
 } // namespace rotasi

@@ -35,4 +35,9 @@ void scale(Scene& scene, const PanelView& panel)
     scene.setTriangle(edges);
 }
 
+Factors scaleFactors(const PanelView& panel)
+{
+    return { boxNumber(panel, Box::sx), boxNumber(panel, Box::sy) };
+}
+
 } // namespace rotasi

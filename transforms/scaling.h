@@ -9,4 +9,8 @@ namespace rotasi {
 // All twelve endpoints are formed before any is written: a Failure changes nothing.
 void scale(Scene& scene, const PanelView& panel);
 
+// The factors a click of Skala scales by. A number that cannot be read throws a Failure
+// naming its box.
+Factors scaleFactors(const PanelView& panel);
+
 } // namespace rotasi

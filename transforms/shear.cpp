@@ -14,8 +14,7 @@ void shearEndpoint(
     const Scene& scene, const PanelView& panel, float cx, float cy, float& x, float& y)
 {
     const Point origin = scene.origin();
-    const double shx = boxNumber(panel, Box::txt_shx);
-    const double shy = boxNumber(panel, Box::txt_shy);
+    const auto [shx, shy] = shearFactors(panel);
     const float newX = blamingBox(Box::txt_shx,
         [&] { return toSingle(Round(checkedAdd(origin.x, checkedAdd(cx, checkedMul(shx, cy))))); });
     const float newY = blamingBox(Box::txt_shy,
@@ -38,6 +37,11 @@ void shear(Scene& scene, const PanelView& panel)
         shearEndpoint(scene, panel, cx2, cy2, edge.x2, edge.y2);
     }
     scene.setTriangle(edges);
+}
+
+Factors shearFactors(const PanelView& panel)
+{
+    return { boxNumber(panel, Box::txt_shx), boxNumber(panel, Box::txt_shy) };
 }
 
 } // namespace rotasi

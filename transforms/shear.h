@@ -10,4 +10,8 @@ namespace rotasi {
 // All twelve endpoints are formed before any is written: a Failure changes nothing.
 void shear(Scene& scene, const PanelView& panel);
 
+// shx and shy as a click of shear reads them. A number that cannot be read throws a
+// Failure naming its box.
+Factors shearFactors(const PanelView& panel);
+
 } // namespace rotasi

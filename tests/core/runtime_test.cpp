@@ -134,6 +134,18 @@ INSTANTIATE_TEST_SUITE_P(Values, NumberText,
         TextCase { "DoubleWhole", -200000, false, "-200000" }),
     CaseName());
 
+// Matrix entries: at most four decimals, no trailing zeros, a floating-point rest as 0.
+TEST(ShortDecimalText, FourDecimalsAtMostNoTrailingZerosNoMinusZero)
+{
+    const std::pair<double, const char*> cases[] = { { 0, "0" }, { -0.0, "0" },
+        { 6.123233995736766e-17, "0" }, { -6.123233995736766e-17, "0" }, { 1, "1" }, { -1, "-1" },
+        { 0.7071067811865476, "0.7071" }, { -0.70710678, "-0.7071" }, { 0.5, "0.5" },
+        { 0.00005, "0.0001" }, { -0.00004, "0" }, { 2.99999, "3" }, { 200, "200" },
+        { 123456.78905, "123456.7891" }, { 1e15, "1e+15" }, { -3e38, "-3e+38" } };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(shortDecimalText(value), expected) << value;
+}
+
 TEST(Round, HalvesGoToEven)
 {
     const std::pair<double, double> cases[] = { { 0.5, 0 }, { 1.5, 2 }, { 2.5, 2 }, { -0.5, -0.0 },
