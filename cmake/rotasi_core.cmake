@@ -22,7 +22,7 @@ file(COPY ${ROTASI_FAST_FLOAT_INCLUDE}/fast_float ${ROTASI_FMT_INCLUDE}/fmt
     DESTINATION ${ROTASI_HEADER_LIBRARIES})
 
 # One static library per layer, each linking only the layers below it: runtime, scene,
-# transforms, form. A source that includes a header from a layer above its own then fails
+# transforms, form, record. A source that includes a header from a layer above its own then fails
 # to link in the tests of its layer, which link only that layer
 # (tests/style/layers_check.sh also reads the includes themselves).
 function(rotasi_layer name)
@@ -68,4 +68,10 @@ rotasi_layer(form BELOW rotasi_transforms SOURCES
     ${ROTASI_ROOT}/form/command.cpp
     ${ROTASI_ROOT}/form/design.cpp
     ${ROTASI_ROOT}/form/form_json.cpp
+)
+
+rotasi_layer(record BELOW rotasi_form SOURCES
+    ${ROTASI_ROOT}/record/affine.cpp
+    ${ROTASI_ROOT}/record/step_record.cpp
+    ${ROTASI_ROOT}/record/step_text.cpp
 )

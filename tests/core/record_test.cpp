@@ -1,0 +1,267 @@
+// The record of steps: what each click did in the curriculum's notation, its matrix and the
+// corners after it, the running composition, and undo and redo.
+#include "case_name.h"
+#include "record/step_record.h"
+#include "record/step_text.h"
+#include "runtime/failure.h"
+#include "scene/caption.h"
+#include "scene_checks.h"
+#include "start_triangle.h"
+#include "transforms/panel_values.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace rotasi;
+
+namespace {
+
+constexpr StepPatterns kEnglish { "Start", "T(%1, %2)", "D[O, %1]", "S[O, %1, %2]",
+    "Reflection in the X axis", "Reflection in the Y axis", "Reflection with no axis chosen",
+    "R[O, %1°]", "Shear (%1, %2)", "resset: back to the start",
+    "M = %1, v = %2; at most %3 twips from the drawing" };
+
+// A click: the command, and what is typed into the boxes or selected before it.
+struct Click {
+    Command command;
+    std::vector<std::pair<Box, std::string>> texts;
+    std::optional<Option> option = std::nullopt;
+};
+
+void press(StepRecord& record, Scene& scene, PanelValues& panel, const Click& click)
+{
+    for (const auto& [box, text] : click.texts)
+        panel.setText(box, text);
+    if (click.option) panel.select(*click.option);
+    record.run(click.command, scene, panel);
+}
+
+std::string cornersOf(const StepRow& row)
+{
+    return row.corners[0] + " " + row.corners[1] + " " + row.corners[2];
+}
+
+// One click from the start, worked by hand.
+struct StepCase {
+    const char* name;
+    Click click;
+    const char* operation;
+    const char* matrix;
+    const char* vector;
+    const char* corners;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OneStep : public testing::TestWithParam<StepCase> { };
+
+TEST_P(OneStep, NotationMatrixAndCorners)
+{
+    const StepCase& c = GetParam();
+    Scene scene;
+    PanelValues panel;
+    StepRecord record(scene);
+    press(record, scene, panel, c.click);
+    const std::vector<StepRow> rows = stepRows(kEnglish, record);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].number, "0");
+    EXPECT_EQ(rows[0].operation, "Start");
+    EXPECT_EQ(cornersOf(rows[0]), "(840, 1320) (840, 240) (1920, 240)");
+    EXPECT_EQ(rows[1].number, "1");
+    EXPECT_EQ(rows[1].operation, c.operation);
+    EXPECT_EQ(rows[1].matrix, c.matrix);
+    EXPECT_EQ(rows[1].vector, c.vector);
+    EXPECT_EQ(cornersOf(rows[1]), c.corners);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCommand, OneStep,
+    testing::Values(
+        StepCase { "Translation", { Command::Translasi, { { Box::trx, "2" }, { Box::try_, "1" } } },
+            "T(200, 100)", "[1 0; 0 1]", "(200, 100)", "(1040, 1420) (1040, 340) (2120, 340)" },
+        StepCase { "TranslationDown", { Command::Translasi, { { Box::try_, "-0.5" } } },
+            "T(0, -50)", "[1 0; 0 1]", "(0, -50)", "(840, 1270) (840, 190) (1920, 190)" },
+        StepCase { "Dilation", { Command::Skala, { { Box::sx, "2" }, { Box::sy, "2" } } },
+            "D[O, 2]", "[2 0; 0 2]", "", "(1680, 2640) (1680, 480) (3840, 480)" },
+        StepCase { "Scaling", { Command::Skala, { { Box::sx, "2" }, { Box::sy, "3" } } },
+            "S[O, 2, 3]", "[2 0; 0 3]", "", "(1680, 3960) (1680, 720) (3840, 720)" },
+        StepCase { "ReflectionX", { Command::Refleksi, {}, Option::Option1 },
+            "Reflection in the X axis", "[1 0; 0 -1]", "",
+            "(840, -1320) (840, -240) (1920, -240)" },
+        StepCase { "ReflectionY", { Command::Refleksi, {}, Option::Option2 },
+            "Reflection in the Y axis", "[-1 0; 0 1]", "",
+            "(-840, 1320) (-840, 240) (-1920, 240)" },
+        StepCase { "ReflectionNoAxis", { Command::Refleksi, {} }, "Reflection with no axis chosen",
+            "[1 0; 0 1]", "", "(840, 1320) (840, 240) (1920, 240)" },
+        // cos 90° is 6e-17 in doubles: written as 0, never as -0.
+        StepCase { "QuarterTurn", { Command::Rotasi, { { Box::txt_sudut, "90" } } }, "R[O, 90°]",
+            "[0 -1; 1 0]", "", "(-1320, 840) (-240, 840) (-240, 1920)" },
+        StepCase { "QuarterTurnBack", { Command::Rotasi, { { Box::txt_sudut, "-90" } } },
+            "R[O, -90°]", "[0 1; -1 0]", "", "(1320, -840) (240, -840) (240, -1920)" },
+        // 840c - 1320s = -339.41 and so on, each rounded to whole twips.
+        StepCase { "EighthTurn", { Command::Rotasi, { { Box::txt_sudut, "45" } } }, "R[O, 45°]",
+            "[0.7071 -0.7071; 0.7071 0.7071]", "", "(-339, 1527) (424, 764) (1188, 1527)" },
+        StepCase { "Shear", { Command::Shear, { { Box::txt_shx, "0.5" } } }, "Shear (0.5, 0)",
+            "[1 0.5; 0 1]", "", "(1500, 1320) (960, 240) (2040, 240)" },
+        StepCase { "Reset", { Command::Reset, {} }, "resset: back to the start", "[1 0; 0 1]", "",
+            "(840, 1320) (840, 240) (1920, 240)" }),
+    CaseName());
+
+// The worksheet's composition: Translasi 2, 1 then Rotasi 90 is M2·M1 = R, v = R·(200, 100).
+TEST(Composition, TranslationThenQuarterTurn)
+{
+    Scene scene;
+    PanelValues panel;
+    StepRecord record(scene);
+    press(record, scene, panel, { Command::Translasi, { { Box::trx, "2" }, { Box::try_, "1" } } });
+    press(record, scene, panel, { Command::Rotasi, { { Box::txt_sudut, "90" } } });
+    EXPECT_EQ(compositionText(kEnglish, record, scene),
+        "M = [0 -1; 1 0], v = (-100, 200); at most 0 twips from the drawing");
+    EXPECT_EQ(
+        cornersOf(stepRows(kEnglish, record).back()), "(-1420, 1040) (-340, 1040) (-340, 2120)");
+}
+
+// Rounding to whole twips moves a corner at most half a twip each way per rotation.
+TEST(Composition, DriftIsTheRoundingOfTurns)
+{
+    Scene scene;
+    PanelValues panel;
+    StepRecord record(scene);
+    press(record, scene, panel, { Command::Rotasi, { { Box::txt_sudut, "45" } } });
+    EXPECT_GT(record.drift(scene), 0.1);
+    EXPECT_LE(record.drift(scene), std::sqrt(0.5));
+    press(record, scene, panel, { Command::Reset, {} });
+    EXPECT_EQ(record.drift(scene), 0);
+    EXPECT_EQ(compositionText(kEnglish, record, scene),
+        "M = [1 0; 0 1], v = (0, 0); at most 0 twips from the drawing");
+}
+
+TEST(Record, FailingClickChangesNothingAndRecordsNothing)
+{
+    Scene scene;
+    PanelValues panel;
+    StepRecord record(scene);
+    press(record, scene, panel, { Command::Translasi, { { Box::trx, "1" } } });
+    const auto before = bitsOf(scene);
+    panel.setText(Box::sx, "1e999");
+    EXPECT_THROW(record.run(Command::Skala, scene, panel), Failure);
+    EXPECT_EQ(bitsOf(scene), before);
+    EXPECT_EQ(record.size(), 1u);
+}
+
+TEST(Record, UndoRestoresRedoPutsBackTheResultNewClickDropsTheRest)
+{
+    Scene scene;
+    PanelValues panel;
+    StepRecord record(scene);
+    EXPECT_FALSE(record.canUndo());
+    record.undo(scene); // nothing to undo: nothing happens
+    const auto start = bitsOf(scene);
+    press(record, scene, panel, { Command::Translasi, { { Box::trx, "0.37" } } });
+    const auto moved = bitsOf(scene);
+    press(record, scene, panel, { Command::Rotasi, { { Box::txt_sudut, "30" } } });
+    const auto turned = bitsOf(scene);
+
+    record.undo(scene);
+    EXPECT_EQ(bitsOf(scene), moved);
+    EXPECT_TRUE(record.canRedo());
+    EXPECT_EQ(record.size(), 1u);
+    // Redo puts back what was recorded, whatever the boxes hold now.
+    panel.setText(Box::txt_sudut, "60");
+    record.redo(scene);
+    EXPECT_EQ(bitsOf(scene), turned);
+    record.undo(scene);
+    record.undo(scene);
+    EXPECT_EQ(bitsOf(scene), start);
+    EXPECT_FALSE(record.canUndo());
+
+    record.redo(scene);
+    press(record, scene, panel, { Command::Reset, {} });
+    EXPECT_FALSE(record.canRedo());
+    EXPECT_EQ(record.size(), 2u);
+    EXPECT_EQ(stepRows(kEnglish, record).back().operation, "resset: back to the start");
+}
+
+// Random sessions, clicks that fail among them: undoing everything and redoing everything
+// comes back to the same endpoints bit for bit, each undo to the corners before its step,
+// and the running composition is the product of the steps' maps since the last resset.
+TEST(Record, RandomSessionsUndoRedoAndComposition)
+{
+    const char* texts[] = { "", "0", "1", "-1", "2", "0.5", "-0.37", "3", "90", "45", "-30", "1e38",
+        "1e999", "abc", "7.25", "1,5" };
+    const Box boxes[]
+        = { Box::trx, Box::try_, Box::sx, Box::sy, Box::txt_sudut, Box::txt_shx, Box::txt_shy };
+    std::mt19937 random(20261214);
+    for (int session = 0; session < 200; ++session) {
+        Scene scene;
+        PanelValues panel;
+        StepRecord record(scene);
+        std::vector<std::array<std::uint32_t, 20>> states { bitsOf(scene) };
+        for (int i = 0; i < 40; ++i) {
+            if (random() % 3 == 0) {
+                panel.setText(
+                    boxes[random() % std::size(boxes)], texts[random() % std::size(texts)]);
+                continue;
+            }
+            if (random() % 10 == 0) panel.select(random() % 2 ? Option::Option1 : Option::Option2);
+            try {
+                record.run(static_cast<Command>(random() % 6), scene, panel);
+                states.push_back(bitsOf(scene));
+            } catch (const Failure&) {
+                ASSERT_EQ(bitsOf(scene), states.back());
+            }
+        }
+        ASSERT_EQ(record.size() + 1, states.size());
+
+        Affine product;
+        for (std::size_t index = 0; index < record.size(); ++index) {
+            const Step& step = record.step(index);
+            product = step.command == Command::Reset ? Affine {} : product.then(step.map);
+        }
+        const Affine& running = record.composition().map;
+        for (const auto& [mine, theirs] : { std::pair { running.a, product.a },
+                 { running.b, product.b }, { running.c, product.c }, { running.d, product.d },
+                 { running.e, product.e }, { running.f, product.f } })
+            ASSERT_TRUE(mine == theirs || std::fabs(mine - theirs) <= 1e-9 * std::fabs(theirs))
+                << session;
+
+        for (std::size_t done = record.size(); done > 0; --done) {
+            record.undo(scene);
+            ASSERT_EQ(bitsOf(scene), states[done - 1]) << session;
+        }
+        while (record.canRedo())
+            record.redo(scene);
+        ASSERT_EQ(bitsOf(scene), states.back()) << session;
+    }
+}
+
+// Only the last steps are kept; the composition, a running product, stays right.
+TEST(Record, OldestStepsDropOffAndTheCompositionStaysRight)
+{
+    Scene scene;
+    PanelValues panel;
+    StepRecord record(scene);
+    panel.setText(Box::trx, "1");
+    const std::size_t clicks = StepRecord::kKeptSteps + 5;
+    for (std::size_t i = 0; i < clicks; ++i)
+        record.run(Command::Translasi, scene, panel);
+    EXPECT_EQ(record.size(), StepRecord::kKeptSteps);
+    EXPECT_EQ(record.firstNumber(), 6u);
+    const std::vector<StepRow> rows = stepRows(kEnglish, record);
+    EXPECT_EQ(rows.front().number, "5");
+    EXPECT_EQ(rows.front().corners[0], "(1340, 1320)");
+    EXPECT_EQ(rows.back().number, std::to_string(clicks));
+    EXPECT_EQ(vectorText(record.composition().map), "(100500, 0)");
+    EXPECT_EQ(record.drift(scene), 0);
+    while (record.canUndo())
+        record.undo(scene);
+    EXPECT_EQ(cornerText(triangleVertices(scene)[0]), "(1340, 1320)");
+    EXPECT_EQ(vectorText(record.composition().map), "(500, 0)");
+}
+
+} // namespace
