@@ -455,6 +455,117 @@
     </message>
 </context>
 <context>
+    <name>Steps</name>
+    <message>
+        <source>Start</source>
+        <comment>start</comment>
+        <translation>Awal</translation>
+    </message>
+    <message>
+        <source>T(%1, %2)</source>
+        <comment>translation</comment>
+        <extracomment>Translation by %1 twips right and %2 twips up.</extracomment>
+        <translation>T(%1, %2)</translation>
+    </message>
+    <message>
+        <source>D[O, %1]</source>
+        <comment>dilation</comment>
+        <extracomment>Dilation about the origin O by the factor %1.</extracomment>
+        <translation>D[O, %1]</translation>
+    </message>
+    <message>
+        <source>S[O, %1, %2]</source>
+        <comment>scaling</comment>
+        <extracomment>Scaling about the origin O by %1 across and %2 up.</extracomment>
+        <translation>S[O, %1, %2]</translation>
+    </message>
+    <message>
+        <source>Reflection in the X axis</source>
+        <comment>reflection in X</comment>
+        <translation>Refleksi terhadap sumbu X</translation>
+    </message>
+    <message>
+        <source>Reflection in the Y axis</source>
+        <comment>reflection in Y</comment>
+        <translation>Refleksi terhadap sumbu Y</translation>
+    </message>
+    <message>
+        <source>Reflection with no axis chosen</source>
+        <comment>reflection, no axis</comment>
+        <translation>Refleksi tanpa sumbu yang dipilih</translation>
+    </message>
+    <message>
+        <source>R[O, %1°]</source>
+        <comment>rotation</comment>
+        <extracomment>Rotation about the origin O by %1 degrees.</extracomment>
+        <translation>R[O, %1°]</translation>
+    </message>
+    <message>
+        <source>Shear (%1, %2)</source>
+        <comment>shear</comment>
+        <extracomment>Shear by the factors shx = %1 and shy = %2.</extracomment>
+        <translation>Gusuran (%1, %2)</translation>
+    </message>
+    <message>
+        <source>resset: back to the start</source>
+        <comment>reset</comment>
+        <extracomment>&quot;resset&quot; is the reset button&apos;s caption; keep it as it is.</extracomment>
+        <translation>resset: kembali ke awal</translation>
+    </message>
+    <message>
+        <source>Composition: M = %1, v = %2. The drawing is at most %3 twips from it.</source>
+        <comment>composition</comment>
+        <extracomment>The composition of the steps: %1 the matrix M, %2 the vector v, %3 a distance in twips.</extracomment>
+        <translation>Komposisi: M = %1, v = %2. Gambar paling jauh %3 twip darinya.</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <comment>title</comment>
+        <extracomment>The title of the log of steps, and its menu item.</extracomment>
+        <translation>Langkah</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <comment>step column</comment>
+        <translation>Langkah</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <comment>operation column</comment>
+        <translation>Operasi</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <comment>matrix column</comment>
+        <translation>Matriks</translation>
+    </message>
+    <message>
+        <source>A′</source>
+        <comment>corner A column</comment>
+        <translation>A′</translation>
+    </message>
+    <message>
+        <source>B′</source>
+        <comment>corner B column</comment>
+        <translation>B′</translation>
+    </message>
+    <message>
+        <source>C′</source>
+        <comment>corner C column</comment>
+        <translation>C′</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <comment>undo</comment>
+        <translation>Urungkan</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <comment>redo</comment>
+        <translation>Ulangi</translation>
+    </message>
+</context>
+<context>
     <name>Triangle</name>
     <message>
         <source>Triangle</source>

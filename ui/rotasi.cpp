@@ -11,12 +11,16 @@
 #include "runtime/failure.h"
 #include "scene/caption.h"
 #include "scene_view.h"
+#include "step_log.h"
+#include "step_texts.h"
 #include "twips.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -124,6 +128,7 @@ void Rotasi::createControls(std::span<const Control> controls)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(kBackgroundRect);
     Image1->setAttribute(Qt::WA_NoMousePropagation);
+    Image1->setContextMenuPolicy(Qt::CustomContextMenu);
 
     sceneView_ = new SceneView(scene_, this);
     sceneView_->setObjectName(QStringLiteral("scene"));
@@ -191,6 +196,7 @@ void Rotasi::connectEvents()
 {
     connect(Image1, &PictureBox::mouseMoved, this,
         [this](QPointF at) { Image1_MouseMove(twipsOf(at.x()), twipsOf(at.y())); });
+    connect(Image1, &QWidget::customContextMenuRequested, this, &Rotasi::showDrawingMenu);
     for (const CommandButton& clicked : commandButtons_) {
         connect(clicked.button, &QAbstractButton::clicked, this,
             [this, &clicked] { cmd_Click(clicked); });
@@ -286,8 +292,60 @@ void Rotasi::cmd_Click(const CommandButton& clicked)
     // The hints say how the boxes were read; the click runs the same either way.
     showHints(clicked.command);
     const Scene::Triangle before = scene_.triangle();
-    if (runHandler(clicked.caption, [&] { runCommand(clicked.command, scene_, *panel_); }))
+    if (runHandler(clicked.caption, [&] { record_.run(clicked.command, scene_, *panel_); })) {
         sceneView_->triangleMoved(before);
+        if (stepLog_) stepLog_->follow();
+    }
+}
+
+void Rotasi::undo()
+{
+    const Scene::Triangle before = scene_.triangle();
+    record_.undo(scene_);
+    triangleRestored(before);
+}
+
+void Rotasi::redo()
+{
+    const Scene::Triangle before = scene_.triangle();
+    record_.redo(scene_);
+    triangleRestored(before);
+}
+
+void Rotasi::triangleRestored(const Scene::Triangle& before)
+{
+    sceneView_->triangleMoved(before);
+    if (stepLog_) stepLog_->follow();
+}
+
+void Rotasi::showSteps()
+{
+    if (!stepLog_) stepLog_ = new StepLog(*this);
+    stepLog_->showBeside();
+}
+
+void Rotasi::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Undo))
+        undo();
+    else if (event->matches(QKeySequence::Redo))
+        redo();
+    else if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier)
+        showSteps();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void Rotasi::showDrawingMenu(QPoint at)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("drawing_menu"));
+    menu.addAction(StepTexts::title(), QKeySequence(Qt::Key_F2), this, &Rotasi::showSteps);
+    menu.addAction(StepTexts::undo(), QKeySequence::Undo, this, &Rotasi::undo)
+        ->setEnabled(record_.canUndo());
+    menu.addAction(StepTexts::redo(), QKeySequence::Redo, this, &Rotasi::redo)
+        ->setEnabled(record_.canRedo());
+    menu.exec(Image1->mapToGlobal(at));
 }
 
 } // namespace rotasi

@@ -1,13 +1,16 @@
 #pragma once
 
 // How an event flows: the controls are built from the core's design table (form/); a
-// click on a command button runs cmd_Click here, which asks the core (runCommand) to
-// rewrite the Scene, reading the control panel through a WidgetPanel; the SceneView then
-// repaints from the Scene. A pointer move over
-// Image1 or the bare window runs a read-out slot that writes the caption. A Failure from
-// the core stops the click with the Scene unchanged and goes to the failure reporter.
+// click on a command button runs cmd_Click here, which asks the core's StepRecord to run
+// the command on the Scene, reading the control panel through a WidgetPanel, and to keep
+// the step; the SceneView then repaints from the Scene, and the log of steps, if open,
+// follows. A pointer move over Image1 or the bare window runs a read-out slot that writes
+// the caption. A Failure from the core stops the click with the Scene unchanged and goes
+// to the failure reporter. Undo and redo (Ctrl+Z, Ctrl+Shift+Z outside a text box, the
+// drawing's menu, the log) put back a triangle the record kept.
 
 #include "form/control.h"
+#include "record/step_record.h"
 #include "scene/scene.h"
 #include "ui/widget_panel.h"
 
@@ -27,6 +30,7 @@ class Failure;
 class PictureBox;
 class HintBubble;
 class SceneView;
+class StepLog;
 
 class Rotasi : public QWidget {
     Q_OBJECT
@@ -40,10 +44,22 @@ public:
     ~Rotasi() override;
 
     const Scene& scene() const { return scene_; }
+    const StepRecord& record() const { return record_; }
     void setFailureReporter(FailureReporter reporter);
+
+    // The last step undone, or the last one undone redone; nothing when there is none.
+    void undo();
+    void redo();
+    // Opens the log of steps beside the window (F2), made when first asked for.
+    void showSteps();
+    // The log of steps, or null until it is first opened.
+    StepLog* stepLog() const { return stepLog_; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Ctrl+Z, Ctrl+Shift+Z (or Ctrl+Y) and F2 reach the window only from a control that
+    // does not take them: a text box keeps Ctrl+Z for its own typing.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -72,11 +88,17 @@ private:
     void cmd_Click(const CommandButton& clicked);
 
     void showPointerCaption(float x, float y);
+    // The drawing's menu, at a point of Image1: Steps, Undo, Redo.
+    void showDrawingMenu(QPoint at);
+    // The triangle was put back by the record: repaint, tell a screen reader, and the log.
+    void triangleRestored(const Scene::Triangle& before);
     // Beside each box the clicked command reads, how its text was read when Val stopped
     // early; any other hint goes.
     void showHints(Command command);
 
     Scene scene_;
+    StepRecord record_ { scene_ };
+    StepLog* stepLog_ = nullptr;
     PictureBox* Image1 = nullptr;
     SceneView* sceneView_ = nullptr;
     std::vector<QWidget*> tabOrder_;

@@ -1,11 +1,14 @@
 #include "replay_session.h"
 
+#include "record/step_text.h"
 #include "runtime/number_text.h"
 #include "ui/hint_bubble.h"
 #include "ui/rotasi.h"
+#include "ui/step_texts.h"
 #include "ui/twips.h"
 
 #include <QCoreApplication>
+#include <QtTest/QTest>
 
 namespace rotasi {
 
@@ -63,6 +66,14 @@ std::optional<QString> ReplaySession::run(const QString& line)
     if (command == QLatin1String("hint") && words.size() == 1) return hint(words[0]);
     if (command == QLatin1String("dump") && words.isEmpty()) {
         dump();
+        return std::nullopt;
+    }
+    if (command == QLatin1String("steps") && words.isEmpty()) {
+        steps();
+        return std::nullopt;
+    }
+    if ((command == QLatin1String("undo") || command == QLatin1String("redo")) && words.isEmpty()) {
+        undoKey(command == QLatin1String("redo"));
         return std::nullopt;
     }
     return QStringLiteral("unknown command: %1").arg(line);
@@ -160,6 +171,25 @@ void ReplaySession::dump()
     out_ << '\n';
     out_.flush();
     lastFailure_.reset();
+}
+
+void ReplaySession::steps()
+{
+    const StepTexts texts;
+    for (const StepRow& row : stepRows(texts.patterns(), window_.record())) {
+        out_ << "step " << row.number << " | " << row.operation << " | " << row.matrix
+             << (row.vector.empty() ? "" : " + " + row.vector) << " | " << row.corners[0] << ' '
+             << row.corners[1] << ' ' << row.corners[2] << '\n';
+    }
+    out_ << "composition " << compositionText(texts.patterns(), window_.record(), window_.scene())
+         << '\n';
+    out_.flush();
+}
+
+void ReplaySession::undoKey(bool redo)
+{
+    QTest::keyClick(
+        &window_, Qt::Key_Z, redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
 }
 
 } // namespace rotasi

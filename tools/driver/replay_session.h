@@ -34,6 +34,11 @@ private:
     // Prints "hint BOX TEXT", the hint shown beside the box, or "hint BOX none".
     std::optional<QString> hint(const QString& box);
     void dump();
+    // Prints the record, "step N | operation | matrix | A' B' C'" per row, then
+    // "composition TEXT".
+    void steps();
+    // Ctrl+Z or Ctrl+Shift+Z to the window, as from a control that does not take them.
+    void undoKey(bool redo);
 
     Rotasi& window_;
     std::ostream& out_;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "step_texts.h"
+
+#include <QAbstractTableModel>
+
+namespace rotasi {
+
+class StepRecord;
+
+// The record of steps as a table: the start, then one row per step done, with the columns
+// of StepTexts::headers(). A row's texts are made from the record when a view asks for
+// them, so a long record costs nothing until it is scrolled through.
+class StepModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    StepModel(const StepRecord& record, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Follows the record after a click, an undo or a redo: a step added at the end is
+    // inserted, the last one taken away removed, anything else read anew.
+    void follow();
+    const StepTexts& texts() const { return texts_; }
+
+private:
+    const StepRecord& record_;
+    StepTexts texts_;
+    std::size_t shownSize_ = 0;
+    std::size_t shownFirst_ = 1;
+};
+
+} // namespace rotasi
