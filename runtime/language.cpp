@@ -4,11 +4,19 @@ namespace rotasi {
 
 namespace {
 
+bool isLetter(char c, char lower)
+{
+    return c == lower || c == lower - ('a' - 'A');
+}
+
+// "id", or "in", the code Java (and so Android and some of its web views) still reports
+// for Indonesian, alone or with a region or encoding after it.
 bool isIndonesian(std::string_view tag)
 {
     while (!tag.empty() && tag.front() == ' ')
         tag.remove_prefix(1);
-    if (tag.size() < 2 || (tag[0] != 'i' && tag[0] != 'I') || (tag[1] != 'd' && tag[1] != 'D'))
+    if (tag.size() < 2 || !isLetter(tag[0], 'i')
+        || !(isLetter(tag[1], 'd') || isLetter(tag[1], 'n')))
         return false;
     return tag.size() == 2 || tag[2] == '-' || tag[2] == '_' || tag[2] == '.';
 }

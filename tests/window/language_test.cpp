@@ -100,6 +100,10 @@ void LanguageTest::languageFromTheWantedList_data()
     QTest::newRow("French, then Indonesian") << QStringList { "fr-FR", "id-ID" } << "id";
     QTest::newRow("English before Indonesian") << QStringList { "en-GB", "id-ID" } << "id";
     QTest::newRow("underscore tag") << QStringList { "id_ID" } << "id";
+    // Java, and so Android and some of its web views, still says "in" for Indonesian.
+    QTest::newRow("old code with region") << QStringList { "in-ID" } << "id";
+    QTest::newRow("old code") << QStringList { "en-US", "in" } << "id";
+    QTest::newRow("a language that only starts with i-n") << QStringList { "inh" } << "en";
     QTest::newRow("a language that only starts with i-d") << QStringList { "idx" } << "en";
     QTest::newRow("C locale") << QStringList { "C" } << "en";
     QTest::newRow("nothing") << QStringList {} << "en";
