@@ -328,7 +328,8 @@ void Rotasi::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Undo))
         undo();
-    else if (event->matches(QKeySequence::Redo))
+    else if (event->matches(QKeySequence::Redo)
+        || (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier))
         redo();
     else if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier)
         showSteps();

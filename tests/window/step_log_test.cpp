@@ -1,0 +1,201 @@
+// The record on the desktop: undo and redo from the keyboard and the drawing's menu, and
+// the log of steps, a window of its own made only when asked for.
+
+#include "driver/window_driver.h"
+#include "record/step_text.h"
+#include "start_triangle.h"
+#include "ui/rotasi.h"
+#include "ui/step_log.h"
+#include "ui/step_texts.h"
+
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace rotasi;
+
+class StepLogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void undoAndRedoKeysLeaveTextBoxesTheirOwn();
+    void undoLeavesBoxesAndCaptionAndIsHeard();
+    void logIsMadeOnlyWhenAskedAndStandsBeside();
+    void logFollowsClicksUndoAndRedo();
+    void drawingMenuOffersStepsUndoRedo();
+
+private:
+    QString corners() const
+    {
+        return window_->findChild<QWidget*>(QStringLiteral("scene"))->accessibleDescription();
+    }
+    void type(const char* box, const char* text)
+    {
+        WindowDriver(*window_).type(QString::fromLatin1(box), QString::fromUtf8(text));
+    }
+    void click(const char* button) { WindowDriver(*window_).click(QString::fromLatin1(button)); }
+    QWidget* control(const char* name) const
+    {
+        return window_->findChild<QWidget*>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<Rotasi> window_;
+};
+
+void StepLogTest::init()
+{
+    window_ = std::make_unique<Rotasi>();
+    window_->setFailureReporter([](const QString&, const Failure&) {});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void StepLogTest::cleanup()
+{
+    window_.reset();
+}
+
+// Ctrl+Z in a text box undoes its typing; from a button it undoes the last step.
+void StepLogTest::undoAndRedoKeysLeaveTextBoxesTheirOwn()
+{
+    const QString start = corners();
+    type("trx", "2");
+    click("cmd_translasi");
+    const QString moved = corners();
+    QVERIFY(moved != start);
+
+    type("trx", "25");
+    auto* trx = qobject_cast<QLineEdit*>(control("trx"));
+    QTest::keyClick(trx, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(trx->text() != QStringLiteral("25"));
+    QCOMPARE(corners(), moved);
+    QCOMPARE(window_->record().size(), 1u);
+
+    QWidget* button = control("cmd_translasi");
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(corners(), start);
+    QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(corners(), moved);
+    QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(button, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(corners(), moved);
+}
+
+// Undo and redo change the triangle only: the boxes and the caption stay, and a screen
+// reader hears the corners as after a click.
+void StepLogTest::undoLeavesBoxesAndCaptionAndIsHeard()
+{
+    type("txt_sudut", "90");
+    click("cmd_rotasi");
+    WindowDriver(*window_).move(QPoint(10, 10));
+    const QString caption = window_->windowTitle();
+    QList<QString> heard;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::DescriptionChanged)
+            event->object()->setProperty(
+                "heard", event->accessibleInterface()->text(QAccessible::Description));
+    });
+    window_->undo();
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(corners(), QString::fromLatin1(kStartCorners));
+    QCOMPARE(qobject_cast<QLineEdit*>(control("txt_sudut"))->text(), QStringLiteral("90"));
+    QCOMPARE(window_->windowTitle(), caption);
+    if (QAccessible::isActive())
+        QCOMPARE(
+            control("scene")->property("heard").toString(), QString::fromLatin1(kStartCorners));
+}
+
+void StepLogTest::logIsMadeOnlyWhenAskedAndStandsBeside()
+{
+    QVERIFY(!window_->stepLog());
+    QVERIFY(!window_->findChild<StepLog*>());
+    QWidget* button = control("cmd_skala");
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_F2);
+    StepLog* log = window_->stepLog();
+    QVERIFY(log);
+    QTRY_VERIFY(log->isVisible());
+    QVERIFY(log->isWindow());
+    QCOMPARE(log->windowTitle(), StepTexts::title());
+    QVERIFY(log->frameGeometry().left() > window_->frameGeometry().left());
+    // F2 again shows the same log.
+    QTest::keyClick(button, Qt::Key_F2);
+    QCOMPARE(window_->findChildren<StepLog*>().size(), 1);
+}
+
+void StepLogTest::logFollowsClicksUndoAndRedo()
+{
+    window_->showSteps();
+    auto* table = window_->stepLog()->findChild<QTableView*>(QStringLiteral("steps_table"));
+    auto* composition = window_->stepLog()->findChild<QLabel*>(QStringLiteral("steps_composition"));
+    auto* undo = window_->stepLog()->findChild<QPushButton*>(QStringLiteral("steps_undo"));
+    QAbstractItemModel* model = table->model();
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->columnCount(), 6);
+    QVERIFY(!undo->isEnabled());
+
+    type("trx", "2");
+    type("try", "1");
+    click("cmd_translasi");
+    type("txt_sudut", "90");
+    click("cmd_rotasi");
+    QCOMPARE(model->rowCount(), 3);
+    const StepTexts texts;
+    const std::vector<StepRow> rows = stepRows(texts.patterns(), window_->record());
+    for (int row = 0; row < 3; ++row) {
+        const StepRow& expected = rows[static_cast<std::size_t>(row)];
+        QCOMPARE(
+            model->index(row, 1).data().toString(), QString::fromStdString(expected.operation));
+        QCOMPARE(
+            model->index(row, 5).data().toString(), QString::fromStdString(expected.corners[2]));
+    }
+    QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("[1 0; 0 1] + (200, 100)"));
+    QCOMPARE(model->index(2, 3).data().toString(), QStringLiteral("(-1420, 1040)"));
+    QVERIFY(composition->text().contains(QStringLiteral("[0 -1; 1 0]")));
+    QVERIFY(composition->text().contains(QStringLiteral("(-100, 200)")));
+
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(model->rowCount(), 2);
+    QVERIFY(composition->text().contains(QStringLiteral("(200, 100)")));
+    window_->redo();
+    QCOMPARE(model->rowCount(), 3);
+    click("cmd_reset");
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(model->index(3, 5).data().toString(), QStringLiteral("(1920, 240)"));
+}
+
+void StepLogTest::drawingMenuOffersStepsUndoRedo()
+{
+    type("trx", "1");
+    click("cmd_translasi");
+    QStringList seen;
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions())
+            seen << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        menu->close();
+    });
+    QWidget* picture = control("Image1");
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(300, 300), picture->mapToGlobal(QPoint(300, 300)));
+    QApplication::sendEvent(picture, &event);
+    QCOMPARE(seen,
+        QStringList({ StepTexts::title(), StepTexts::undo(),
+            StepTexts::redo() + QStringLiteral(" (off)") }));
+}
+
+QTEST_MAIN(StepLogTest)
+#include "step_log_test.moc"
