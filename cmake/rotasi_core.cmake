@@ -22,7 +22,7 @@ file(COPY ${ROTASI_FAST_FLOAT_INCLUDE}/fast_float ${ROTASI_FMT_INCLUDE}/fmt
     DESTINATION ${ROTASI_HEADER_LIBRARIES})
 
 # One static library per layer, each linking only the layers below it: runtime, scene,
-# transforms, form, record. A source that includes a header from a layer above its own then fails
+# transforms, form, record, task. A source that includes a header from a layer above its own then fails
 # to link in the tests of its layer, which link only that layer
 # (tests/style/layers_check.sh also reads the includes themselves).
 function(rotasi_layer name)
@@ -74,4 +74,12 @@ rotasi_layer(record BELOW rotasi_form SOURCES
     ${ROTASI_ROOT}/record/affine.cpp
     ${ROTASI_ROOT}/record/step_record.cpp
     ${ROTASI_ROOT}/record/step_text.cpp
+)
+
+rotasi_layer(task BELOW rotasi_record SOURCES
+    ${ROTASI_ROOT}/task/link.cpp
+    ${ROTASI_ROOT}/task/outline.cpp
+    ${ROTASI_ROOT}/task/replay.cpp
+    ${ROTASI_ROOT}/task/task.cpp
+    ${ROTASI_ROOT}/task/verdict.cpp
 )

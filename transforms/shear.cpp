@@ -14,7 +14,9 @@ void shearEndpoint(
     const Scene& scene, const PanelView& panel, float cx, float cy, float& x, float& y)
 {
     const Point origin = scene.origin();
-    const auto [shx, shy] = shearFactors(panel);
+    const Factors factors = shearFactors(panel);
+    const double shx = factors.x;
+    const double shy = factors.y;
     const float newX = blamingBox(Box::txt_shx,
         [&] { return toSingle(Round(checkedAdd(origin.x, checkedAdd(cx, checkedMul(shx, cy))))); });
     const float newY = blamingBox(Box::txt_shy,

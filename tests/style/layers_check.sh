@@ -6,7 +6,7 @@
 #   layers_check.sh SOURCE_ROOT
 set -euo pipefail
 cd "$1"
-layers=(runtime scene transforms form record)
+layers=(runtime scene transforms form record task)
 failed=0
 for rank in "${!layers[@]}"; do
     layer=${layers[$rank]}

@@ -1,0 +1,341 @@
+#include "link.h"
+
+#include "runtime/failure.h"
+#include "runtime/number_text.h"
+#include "runtime/val.h"
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace rotasi {
+
+namespace {
+
+// The longest text a link may put in a box: far more than any number a student types
+// (-1.7976931348623157e308 is 23 characters), far less than a hostile address holds.
+constexpr std::size_t kLongestBoxText = 64;
+
+// The link's names of the boxes: each box's name without "txt_".
+constexpr std::array<const char*, kBoxCount> kLinkBoxNames { "trx", "try", "sx", "sy", "sudut",
+    "shx", "shy" };
+
+struct CommandName {
+    const char* name;
+    Command command;
+    std::size_t numbers;
+};
+constexpr CommandName kCommandNames[] = {
+    { "translasi", Command::Translasi, 2 },
+    { "skala", Command::Skala, 2 },
+    { "refleksi", Command::Refleksi, 0 },
+    { "rotasi", Command::Rotasi, 1 },
+    { "shear", Command::Shear, 2 },
+    { "resset", Command::Reset, 0 },
+};
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The length of the UTF-8 sequence starting at `at`, or 0 when it is not well formed.
+std::size_t sequenceLength(std::string_view bytes, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || at + length > bytes.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    const unsigned char second = byte(at + 1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0)
+        || (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
+        return 0;
+    return length;
+}
+
+// As a browser reads a query's name or value: "+" is a blank, %XX a byte, and bytes that
+// are not well-formed UTF-8 each become U+FFFD.
+std::string decoded(std::string_view text)
+{
+    std::string bytes;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '+') {
+            bytes += ' ';
+        } else if (text[at] == '%' && at + 2 < text.size() && hexValue(text[at + 1]) >= 0
+            && hexValue(text[at + 2]) >= 0) {
+            bytes += static_cast<char>(hexValue(text[at + 1]) * 16 + hexValue(text[at + 2]));
+            at += 2;
+        } else {
+            bytes += text[at];
+        }
+    }
+    std::string text8;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = sequenceLength(bytes, at);
+        if (length == 0) {
+            text8 += "\uFFFD";
+            ++at;
+        } else {
+            text8.append(bytes, at, length);
+            at += length;
+        }
+    }
+    return text8;
+}
+
+// Characters, not bytes, of well-formed UTF-8.
+std::size_t characters(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// U+0000 to U+001F, U+007F to U+009F: none of them a key types into a box.
+bool holdsControlCharacter(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x20 || byte == 0x7F) return true;
+        if (byte == 0xC2 && at + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[at + 1]);
+            if (next >= 0x80 && next <= 0x9F) return true;
+        }
+    }
+    return false;
+}
+
+// The query of a link or the query alone, without "?" and without a fragment.
+std::string_view queryOf(std::string_view link)
+{
+    if (const std::size_t question = link.find('?'); question != std::string_view::npos)
+        link.remove_prefix(question + 1);
+    else if (link.find('=') == std::string_view::npos)
+        return {};
+    return link.substr(0, link.find('#'));
+}
+
+// Each name's values, in order.
+std::map<std::string, std::vector<std::string>> parameters(std::string_view query)
+{
+    std::map<std::string, std::vector<std::string>> found;
+    while (!query.empty()) {
+        const std::size_t amp = query.find('&');
+        const std::string_view pair = query.substr(0, amp);
+        if (!pair.empty()) {
+            const std::size_t equals = pair.find('=');
+            const std::string name = decoded(pair.substr(0, equals));
+            found[name].push_back(equals == std::string_view::npos
+                    ? std::string()
+                    : decoded(pair.substr(equals + 1)));
+        }
+        if (amp == std::string_view::npos) break;
+        query.remove_prefix(amp + 1);
+    }
+    return found;
+}
+
+// A number as a link writes it: all of the text, as Val reads it, finite.
+std::optional<double> strictNumber(std::string_view text)
+{
+    const LeadingNumber number = leadingNumber(text);
+    if (!number.found || number.signAt != 0 || number.end != text.size()) return std::nullopt;
+    try {
+        return Val(text);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    while (true) {
+        const std::size_t at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        text.remove_prefix(at + 1);
+    }
+}
+
+std::optional<std::vector<double>> strictNumbers(std::string_view text)
+{
+    std::vector<double> numbers;
+    for (const std::string_view part : split(text, ',')) {
+        const std::optional<double> number = strictNumber(part);
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+// One step of langkah=, or the problem with it.
+std::pair<std::optional<TaskStep>, LinkProblem> readStep(std::string_view text)
+{
+    const std::size_t colon = text.find(':');
+    const std::string_view name = text.substr(0, colon);
+    const std::string_view rest
+        = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    for (const CommandName& known : kCommandNames) {
+        if (name != known.name) continue;
+        TaskStep step { known.command, {}, std::nullopt };
+        if (known.command == Command::Refleksi) {
+            if (colon == std::string_view::npos) return { step, LinkProblem::None };
+            if (rest == "x") step.axis = Option::Option1;
+            if (rest == "y") step.axis = Option::Option2;
+            if (!step.axis) return { std::nullopt, LinkProblem::StepNumbers };
+            return { step, LinkProblem::None };
+        }
+        if (known.numbers == 0)
+            return colon == std::string_view::npos
+                ? std::pair { std::optional(step), LinkProblem::None }
+                : std::pair { std::optional<TaskStep>(), LinkProblem::StepNumbers };
+        const std::optional<std::vector<double>> numbers
+            = colon == std::string_view::npos ? std::nullopt : strictNumbers(rest);
+        if (!numbers || numbers->size() != known.numbers)
+            return { std::nullopt, LinkProblem::StepNumbers };
+        step.numbers = *numbers;
+        return { step, LinkProblem::None };
+    }
+    return { std::nullopt, LinkProblem::StepUnknown };
+}
+
+// The task part of a link (target=, toleransi=, langkah=), each key read by `once`.
+void readTask(Link& link, const auto& once)
+{
+    const std::optional<std::string> target = once("target");
+    const std::optional<std::string> tolerance = once("toleransi");
+    const std::optional<std::string> steps = once("langkah");
+    // Without a target and without a step there is nothing to do.
+    if (!target && (!steps || steps->empty())) return;
+
+    Task task;
+    if (target) {
+        const std::optional<std::vector<double>> numbers = strictNumbers(*target);
+        if (!numbers || numbers->size() != 6) {
+            link.problem = LinkProblem::Target;
+            return;
+        }
+        Corners corners;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double x = (*numbers)[2 * i];
+            const double y = (*numbers)[2 * i + 1];
+            if (std::fabs(x) > kFarthestCorner || std::fabs(y) > kFarthestCorner) {
+                link.problem = LinkProblem::TargetRange;
+                return;
+            }
+            corners[i] = { static_cast<float>(x), static_cast<float>(y) };
+        }
+        task.target = corners;
+    }
+    if (tolerance) {
+        const std::optional<double> value = strictNumber(*tolerance);
+        if (!value || *value < 0 || *value > kLargestTolerance) {
+            link.problem = LinkProblem::Tolerance;
+            return;
+        }
+        task.tolerance = *value;
+    }
+    if (steps && !steps->empty()) {
+        const std::vector<std::string_view> texts = split(*steps, ';');
+        if (texts.size() > kMostSteps) {
+            link.problem = LinkProblem::TooManySteps;
+            return;
+        }
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            auto [step, problem] = readStep(texts[index]);
+            if (!step) {
+                link.problem = problem;
+                link.problemStep = index + 1;
+                return;
+            }
+            task.steps.push_back(std::move(*step));
+        }
+    }
+    link.task = std::move(task);
+}
+
+} // namespace
+
+Link readLink(std::string_view text)
+{
+    Link link;
+    const std::string_view query = queryOf(text);
+    const auto given = parameters(query);
+    const auto once = [&](const std::string& name) -> std::optional<std::string> {
+        const auto found = given.find(name);
+        if (found == given.end() || found->second.size() != 1) return std::nullopt;
+        return found->second.front();
+    };
+    const auto boxText = [&](const std::string& name) -> std::optional<std::string> {
+        std::optional<std::string> value = once(name);
+        if (value && (characters(*value) > kLongestBoxText || holdsControlCharacter(*value)))
+            return std::nullopt;
+        return value;
+    };
+
+    for (std::size_t box = 0; box < kBoxCount; ++box)
+        link.boxes[box] = boxText(kLinkBoxNames[box]);
+    const std::optional<std::string> axis = boxText("refleksi");
+    if (axis == "x") link.option = Option::Option1;
+    if (axis == "y") link.option = Option::Option2;
+
+    if (characters(query) > kLongestLink) {
+        link.problem = LinkProblem::TooLong;
+        return link;
+    }
+    readTask(link, once);
+    return link;
+}
+
+std::string stepText(const TaskStep& step)
+{
+    for (const CommandName& known : kCommandNames) {
+        if (known.command != step.command) continue;
+        std::string text = known.name;
+        if (step.command == Command::Refleksi && step.axis)
+            text += step.axis == Option::Option1 ? ":x" : ":y";
+        for (std::size_t i = 0; i < step.numbers.size(); ++i)
+            text += (i == 0 ? ":" : ",") + numberText(step.numbers[i]);
+        return text;
+    }
+    return {};
+}
+
+std::string taskQuery(const Task& task)
+{
+    // "+" would read as a blank; every other character written here stands for itself.
+    const auto escaped = [](std::string text) {
+        std::string out;
+        for (const char c : text)
+            out += c == '+' ? std::string("%2B") : std::string(1, c);
+        return out;
+    };
+    std::string query;
+    const auto add = [&](std::string part) { query += (query.empty() ? "" : "&") + part; };
+    if (task.target) {
+        std::string corners;
+        for (const Point& corner : *task.target)
+            corners
+                += (corners.empty() ? "" : ",") + numberText(corner.x) + "," + numberText(corner.y);
+        add("target=" + escaped(corners));
+    }
+    if (task.tolerance != kDefaultTolerance)
+        add("toleransi=" + escaped(numberText(task.tolerance)));
+    if (!task.steps.empty()) {
+        std::string steps;
+        for (const TaskStep& step : task.steps)
+            steps += (steps.empty() ? "" : ";") + stepText(step);
+        add("langkah=" + escaped(steps));
+    }
+    return query;
+}
+
+} // namespace rotasi

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "task.h"
+#include "transforms/panel_view.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace rotasi {
+
+// What could not be read of a link's task; the task is then left out, and the rest of the
+// link still fills the boxes.
+enum class LinkProblem {
+    None,
+    TooLong, // over kLongestLink characters
+    Target, // target= is not six numbers
+    TargetRange, // a corner is beyond kFarthestCorner
+    Tolerance, // toleransi= is not a number from 0 to kLargestTolerance
+    StepUnknown, // a step names no command this program has
+    StepNumbers, // a step's numbers are malformed or too many or too few
+    TooManySteps, // over kMostSteps steps
+};
+
+// A link read: the texts it puts in the boxes and the option it selects, as a teacher's
+// link always has, and the task it gives, if any.
+struct Link {
+    std::array<std::optional<std::string>, kBoxCount> boxes;
+    std::optional<Option> option;
+    std::optional<Task> task;
+    LinkProblem problem = LinkProblem::None;
+    std::size_t problemStep = 0; // the step at fault, counted from 1
+};
+
+// Reads a link to the page, or its query alone ("?sudut=90", "sudut=90"):
+//  - trx, try, sx, sy, sudut, shx, shy: a box's text (each box named without "txt_");
+//    refleksi=x or refleksi=y: the option. A name given twice, a text of over 64
+//    characters or one holding a control character is left out, as is a name unknown.
+//  - target=ax,ay,bx,by,cx,cy: the task's corners in Cartesian twips; toleransi=N;
+//    langkah=translasi:2,1;rotasi:90;refleksi:x;skala:2,2;shear:0.5,0;resset (refleksi
+//    alone for a click with no option). Only with a target is there a task. A key given
+//    twice is left out, as above.
+// Everything is text or numbers: nothing in a link is ever markup or run as code.
+Link readLink(std::string_view link);
+
+// The query of a task, without "?": target=...[&toleransi=N][&langkah=...]. The tolerance
+// is written only when it is not the default, the steps only when there are any.
+std::string taskQuery(const Task& task);
+
+// A link's step as written in langkah=: "translasi:2,1", "refleksi:x", "resset".
+std::string stepText(const TaskStep& step);
+
+} // namespace rotasi

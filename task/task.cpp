@@ -1,0 +1,10 @@
+#include "task.h"
+
+namespace rotasi {
+
+TaskStep taskStepOf(const Step& step)
+{
+    return { step.command, step.numbers, step.axis };
+}
+
+} // namespace rotasi

@@ -1,0 +1,285 @@
+// A teacher's task in a link: reading and writing it, replaying its steps, the verdict,
+// and the outline the drawing shows.
+#include "case_name.h"
+#include "record/step_record.h"
+#include "scene/caption.h"
+#include "scene_checks.h"
+#include "task/link.h"
+#include "task/outline.h"
+#include "task/replay.h"
+#include "task/verdict.h"
+#include "transforms/panel_values.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+using namespace rotasi;
+
+namespace {
+
+constexpr VerdictPatterns kEnglish { "Not yet: the farthest corner is %1 twips from its place.",
+    "Reached in 1 step.", "Reached in %1 steps.",
+    "On the outline, but with the corners swapped: %1.", "%1 is on %2′" };
+
+std::optional<std::string> boxText(const Link& link, Box box)
+{
+    return link.boxes[static_cast<std::size_t>(box)];
+}
+
+// Today's rules for the boxes hold for every link.
+TEST(Link, FillsTheBoxesAsTeachersLinksAlwaysHave)
+{
+    const Link link = readLink("https://example.sch.id/rotasi/?trx=2&try=1&sudut=90&shx=0.5"
+                               "&refleksi=y&unknown=3#here");
+    EXPECT_EQ(boxText(link, Box::trx), "2");
+    EXPECT_EQ(boxText(link, Box::try_), "1");
+    EXPECT_EQ(boxText(link, Box::txt_sudut), "90");
+    EXPECT_EQ(boxText(link, Box::txt_shx), "0.5");
+    EXPECT_EQ(boxText(link, Box::sx), std::nullopt);
+    EXPECT_EQ(link.option, Option::Option2);
+    EXPECT_FALSE(link.task);
+    EXPECT_EQ(link.problem, LinkProblem::None);
+
+    // The query alone, as the desktop also takes it; "+" is a blank, %XX a byte.
+    EXPECT_EQ(boxText(readLink("?sx=1%2C5&sy=+7"), Box::sx), "1,5");
+    EXPECT_EQ(boxText(readLink("sy=+7"), Box::sy), " 7");
+    EXPECT_EQ(readLink("refleksi=x").option, Option::Option1);
+    EXPECT_EQ(readLink("refleksi=X").option, std::nullopt);
+    // A name given twice, a text over 64 characters or with a control character: left out.
+    EXPECT_EQ(boxText(readLink("sx=1&sx=2"), Box::sx), std::nullopt);
+    EXPECT_EQ(boxText(readLink("sx=" + std::string(64, '1')), Box::sx), std::string(64, '1'));
+    EXPECT_EQ(boxText(readLink("sx=" + std::string(65, '1')), Box::sx), std::nullopt);
+    EXPECT_EQ(boxText(readLink("sx=%E6%95%B0" + std::string(63, '1')), Box::sx)->size(), 66u);
+    EXPECT_EQ(boxText(readLink("sx=1%0A2"), Box::sx), std::nullopt);
+    EXPECT_EQ(boxText(readLink("sx=1%C2%85"), Box::sx), std::nullopt);
+    // Bytes that are not UTF-8 read as U+FFFD, as a browser reads them.
+    EXPECT_EQ(boxText(readLink("sx=%FF2"), Box::sx), "\uFFFD2");
+    EXPECT_EQ(boxText(readLink("sx=<b>2</b>"), Box::sx), "<b>2</b>");
+}
+
+TEST(Link, ReadsATask)
+{
+    const Link link = readLink("?target=840,1320,840,240,1920,240&toleransi=30"
+                               "&langkah=translasi:2,1;rotasi:90;refleksi:x;refleksi;skala:2,2;"
+                               "shear:0.5,0;resset;translasi:-1e-7,1E2");
+    ASSERT_TRUE(link.task);
+    EXPECT_EQ(link.problem, LinkProblem::None);
+    const Task& task = *link.task;
+    ASSERT_TRUE(task.target);
+    EXPECT_EQ((*task.target)[2].x, 1920);
+    EXPECT_EQ(task.tolerance, 30);
+    ASSERT_EQ(task.steps.size(), 8u);
+    EXPECT_EQ(task.steps[0].command, Command::Translasi);
+    EXPECT_EQ(task.steps[0].numbers, (std::vector<double> { 2, 1 }));
+    EXPECT_EQ(task.steps[2].axis, Option::Option1);
+    EXPECT_EQ(task.steps[3].axis, std::nullopt);
+    EXPECT_EQ(task.steps[7].numbers, (std::vector<double> { -1e-7, 100 }));
+    EXPECT_EQ(readLink("target=1,2,3,4,5,6").task->tolerance, kDefaultTolerance);
+    // A key given twice is left out, as a box's name is: no task, nothing refused.
+    const Link twice = readLink("target=1,2,3,4,5,6&target=1,2,3,4,5,6&sx=2");
+    EXPECT_FALSE(twice.task);
+    EXPECT_EQ(twice.problem, LinkProblem::None);
+    EXPECT_FALSE(readLink("langkah=&toleransi=30").task);
+    // Steps alone replay, with nothing to reach.
+    EXPECT_FALSE(readLink("langkah=resset").task->target);
+}
+
+struct HostileCase {
+    const char* name;
+    std::string query;
+    LinkProblem problem;
+    std::size_t step = 0;
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HostileLink : public testing::TestWithParam<HostileCase> { };
+
+// The task part is refused and says what; the boxes are filled all the same.
+TEST_P(HostileLink, RefusesTheTaskAndFillsTheBoxes)
+{
+    const HostileCase& c = GetParam();
+    const Link link = readLink("?sudut=45&" + c.query);
+    EXPECT_FALSE(link.task);
+    EXPECT_EQ(link.problem, c.problem);
+    EXPECT_EQ(link.problemStep, c.step);
+    EXPECT_EQ(boxText(link, Box::txt_sudut), "45");
+}
+
+const std::string kTarget = "target=840,1320,840,240,1920,240";
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileLink,
+    testing::Values(HostileCase { "FiveNumbers", "target=1,2,3,4,5", LinkProblem::Target },
+        HostileCase { "SevenNumbers", "target=1,2,3,4,5,6,7", LinkProblem::Target },
+        HostileCase { "Words", "target=a,b,c,d,e,f", LinkProblem::Target },
+        HostileCase { "Markup", "target=<script>,2,3,4,5,6", LinkProblem::Target },
+        HostileCase { "DecimalComma", "target=1%2C5,2,3,4,5,6,7", LinkProblem::Target },
+        HostileCase { "NotANumber", "target=nan,2,3,4,5,6", LinkProblem::Target },
+        HostileCase { "Infinite", "target=inf,2,3,4,5,6", LinkProblem::Target },
+        HostileCase { "BeyondDoubles", "target=1e999,2,3,4,5,6", LinkProblem::Target },
+        HostileCase { "Blank", "target=+1,2,3,4,5,6", LinkProblem::Target },
+        HostileCase { "Hexadecimal", "target=0x10,2,3,4,5,6", LinkProblem::Target },
+        HostileCase { "Empty", "target=", LinkProblem::Target },
+        HostileCase { "FarOut", "target=1e39,2,3,4,5,6", LinkProblem::TargetRange },
+        HostileCase { "FarDown", "target=1,2,3,4,5,-3.5e38", LinkProblem::TargetRange },
+        HostileCase { "ToleranceOver", kTarget + "&toleransi=601", LinkProblem::Tolerance },
+        HostileCase { "ToleranceNegative", kTarget + "&toleransi=-1", LinkProblem::Tolerance },
+        HostileCase { "ToleranceWord", kTarget + "&toleransi=dekat", LinkProblem::Tolerance },
+        HostileCase {
+            "UnknownStep", kTarget + "&langkah=rotasi:90;lompat:1", LinkProblem::StepUnknown, 2 },
+        HostileCase { "CapitalStep", kTarget + "&langkah=Rotasi:90", LinkProblem::StepUnknown, 1 },
+        HostileCase {
+            "EmptyStep", kTarget + "&langkah=resset;;resset", LinkProblem::StepUnknown, 2 },
+        HostileCase {
+            "MissingNumber", kTarget + "&langkah=translasi:1", LinkProblem::StepNumbers, 1 },
+        HostileCase { "ExtraNumber", kTarget + "&langkah=rotasi:1,2", LinkProblem::StepNumbers, 1 },
+        HostileCase { "NoNumbers", kTarget + "&langkah=shear", LinkProblem::StepNumbers, 1 },
+        HostileCase {
+            "StepBeyondDoubles", kTarget + "&langkah=skala:1e999,1", LinkProblem::StepNumbers, 1 },
+        HostileCase { "UnknownAxis", kTarget + "&langkah=refleksi:z", LinkProblem::StepNumbers, 1 },
+        HostileCase {
+            "ResetWithNumber", kTarget + "&langkah=resset:1", LinkProblem::StepNumbers, 1 },
+        HostileCase { "TooManySteps",
+            [] {
+                std::string steps = kTarget + "&langkah=resset";
+                for (int i = 1; i < 201; ++i)
+                    steps += ";resset";
+                return steps;
+            }(),
+            LinkProblem::TooManySteps },
+        HostileCase { "TooLong", kTarget + "&x=" + std::string(4096, 'x'), LinkProblem::TooLong }),
+    CaseName());
+
+TEST(Link, AtTheLimitsIsRead)
+{
+    std::string steps = kTarget + "&langkah=resset";
+    for (int i = 1; i < 200; ++i)
+        steps += ";resset";
+    EXPECT_EQ(readLink(steps).task->steps.size(), 200u);
+    EXPECT_TRUE(readLink("target=3.4e38,2,3,4,5,-3.4e38&toleransi=600").task);
+    EXPECT_EQ(readLink(kTarget + "&toleransi=0").task->tolerance, 0);
+}
+
+// A session's steps, written into a link and read back, replay to the same triangle bit for
+// bit; the link reads back as written.
+TEST(Link, WrittenStepsReplayBitForBit)
+{
+    const char* texts[] = { "", "1", "-1", "2", "0.37", "-0.5", "3", "90", "45", "-30", "7.25",
+        "1,5", "1e-7", "12 cm", "2e3" };
+    std::mt19937 random(20261214);
+    for (int session = 0; session < 100; ++session) {
+        Scene scene;
+        StepRecord record(scene);
+        PanelValues panel;
+        for (int i = 0; i < 30; ++i) {
+            panel.setText(
+                static_cast<Box>(random() % kBoxCount), texts[random() % std::size(texts)]);
+            if (random() % 8 == 0) panel.select(random() % 2 ? Option::Option1 : Option::Option2);
+            try {
+                record.run(static_cast<Command>(random() % 6), scene, panel);
+            } catch (const Failure&) {
+            }
+        }
+        Task task;
+        task.target = triangleVertices(scene);
+        for (std::size_t index = 0; index < record.size(); ++index)
+            task.steps.push_back(taskStepOf(record.step(index)));
+        const std::string query = taskQuery(task);
+        const Link link = readLink("https://example.sch.id/rotasi/?" + query);
+        ASSERT_TRUE(link.task) << query;
+        EXPECT_EQ(taskQuery(*link.task), query);
+
+        Scene replayed;
+        StepRecord again(replayed);
+        EXPECT_FALSE(replaySteps(link.task->steps, again, replayed));
+        ASSERT_EQ(bitsOf(replayed), bitsOf(scene)) << query;
+        EXPECT_EQ(verdictOf(*link.task, triangleVertices(replayed), again.size()).kind,
+            Verdict::Kind::Reached);
+    }
+}
+
+TEST(Link, WritesTheTaskPlainly)
+{
+    Task task;
+    task.target = Corners { Point { 840, 1320 }, Point { 840, 240 }, Point { 1920, 240 } };
+    EXPECT_EQ(taskQuery(task), "target=840,1320,840,240,1920,240");
+    task.tolerance = 30;
+    task.steps = { { Command::Translasi, { 2, 1 }, {} }, { Command::Refleksi, {}, Option::Option2 },
+        { Command::Refleksi, {}, {} }, { Command::Skala, { 1e38, 0.5 }, {} },
+        { Command::Reset, {}, {} } };
+    EXPECT_EQ(taskQuery(task),
+        "target=840,1320,840,240,1920,240&toleransi=30"
+        "&langkah=translasi:2,1;refleksi:y;refleksi;skala:1e%2B38,0.5;resset");
+}
+
+TEST(Replay, StopsAtAFailingStepAsAClickWould)
+{
+    const Link link = readLink(kTarget + "&langkah=translasi:1,0;skala:1e38,1;rotasi:90");
+    Scene scene;
+    StepRecord record(scene);
+    const std::optional<ReplayStop> stop = replaySteps(link.task->steps, record, scene);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->step, 2u);
+    EXPECT_EQ(stop->command, Command::Skala);
+    EXPECT_EQ(stop->failure.kind(), FailureKind::Overflow);
+    EXPECT_EQ(stop->failure.box(), "sx");
+    EXPECT_EQ(record.size(), 1u);
+    EXPECT_EQ(triangleVertices(scene)[0].x, 940);
+}
+
+std::string verdictAfter(const std::string& query)
+{
+    const Link link = readLink(query);
+    Scene scene;
+    StepRecord record(scene);
+    replaySteps(link.task->steps, record, scene);
+    return verdictText(kEnglish, verdictOf(*link.task, triangleVertices(scene), record.size()));
+}
+
+TEST(Verdict, ReachedByTwoRoutesMissedByACornerSwappedByAReflection)
+{
+    // The start turned a half turn: by two quarter turns, or by mirroring in both axes.
+    const std::string target = "?target=-840,-1320,-840,-240,-1920,-240";
+    EXPECT_EQ(verdictAfter(target + "&langkah=rotasi:90;rotasi:90"), "Reached in 2 steps.");
+    EXPECT_EQ(
+        verdictAfter(target + "&langkah=refleksi:x;refleksi:y;skala:1,1"), "Reached in 3 steps.");
+    EXPECT_EQ(verdictAfter(target + "&langkah=rotasi:180"), "Reached in 1 step.");
+    // Within the tolerance of 60 twips, not beyond it.
+    EXPECT_EQ(
+        verdictAfter(target + "&langkah=rotasi:180;translasi:0.4,0.4"), "Reached in 2 steps.");
+    EXPECT_EQ(verdictAfter(target + "&langkah=rotasi:180;translasi:0.5,0.5"),
+        "Not yet: the farthest corner is 71 twips from its place.");
+    EXPECT_EQ(verdictAfter(target + "&toleransi=0&langkah=rotasi:180;translasi:0.01,0"),
+        "Not yet: the farthest corner is 1 twips from its place.");
+    // Missed by one corner: a shear moves the top vertex only.
+    EXPECT_EQ(verdictAfter("?target=840,1320,840,240,1920,240&langkah=shear:0.5,0"),
+        "Not yet: the farthest corner is 660 twips from its place.");
+    // Mirrored in the triangle's own axis (y = x - 600): on the outline, A and C swapped.
+    EXPECT_EQ(verdictAfter("?target=840,1320,840,240,1920,240"
+                           "&langkah=translasi:0,6;rotasi:90;refleksi:y;translasi:0,-6"),
+        "On the outline, but with the corners swapped: A is on C′, C is on A′.");
+}
+
+TEST(Outline, DashedEdgesAndLabelsInWindowTwips)
+{
+    const Corners target { Point { 840, 1320 }, Point { 840, 240 }, Point { 1920, 240 } };
+    const Point origin { 3600, 2760 };
+    const auto lines = outlineLines(target, origin);
+    EXPECT_EQ(lines[0].x1, 4440);
+    EXPECT_EQ(lines[0].y1, 1440);
+    EXPECT_EQ(lines[0].x2, 4440);
+    EXPECT_EQ(lines[0].y2, 2520);
+    EXPECT_EQ(lines[2].x2, 5520);
+    EXPECT_EQ(lines[1].borderColor.green, kOutlineColour.green);
+    EXPECT_NE(lines[1].borderColor.green, 192);
+    const auto labels = outlineLabels(target, origin);
+    // A' above and left of A, C' right of C: away from the middle.
+    EXPECT_LT(labels[0].y, 1440);
+    EXPECT_GT(labels[2].x, 5520);
+}
+
+} // namespace
