@@ -2,6 +2,7 @@
 
 #include "form/command.h"
 #include "record/step.h"
+#include "record/step_record.h"
 
 #include <cstddef>
 #include <limits>
@@ -38,5 +39,10 @@ inline constexpr std::size_t kLongestLink = 4096;
 
 // The step a record kept, as a link carries it.
 TaskStep taskStepOf(const Step& step);
+
+// The steps a link sends back so that they replay to the triangle as it stands: every step
+// done, or where there are too many, those since the last resset; none when even those
+// are over kMostSteps, or go back past the oldest step the record still keeps.
+std::optional<std::vector<TaskStep>> stepsToSend(const StepRecord& record);
 
 } // namespace rotasi

@@ -216,6 +216,30 @@ TEST(Link, WritesTheTaskPlainly)
         "&langkah=translasi:2,1;refleksi:y;refleksi;skala:1e%2B38,0.5;resset");
 }
 
+// What a link sends back replays to the triangle as it stands, or nothing is sent.
+TEST(Link, StepsToSend)
+{
+    Scene scene;
+    StepRecord record(scene);
+    PanelValues panel;
+    panel.setText(Box::trx, "1");
+    for (int i = 0; i < 150; ++i)
+        record.run(Command::Translasi, scene, panel);
+    EXPECT_EQ(stepsToSend(record)->size(), 150u);
+    record.run(Command::Reset, scene, panel);
+    for (int i = 0; i < 60; ++i)
+        record.run(Command::Translasi, scene, panel);
+    // 211 steps: those after the resset, which start from the start as well.
+    const auto since = stepsToSend(record);
+    ASSERT_EQ(since->size(), 60u);
+    EXPECT_EQ(since->front().command, Command::Translasi);
+    for (int i = 0; i < 140; ++i)
+        record.run(Command::Translasi, scene, panel);
+    EXPECT_EQ(stepsToSend(record)->size(), kMostSteps);
+    record.run(Command::Translasi, scene, panel);
+    EXPECT_FALSE(stepsToSend(record));
+}
+
 TEST(Replay, StopsAtAFailingStepAsAClickWould)
 {
     const Link link = readLink(kTarget + "&langkah=translasi:1,0;skala:1e38,1;rotasi:90");
