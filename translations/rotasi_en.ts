@@ -15,6 +15,10 @@
         <source>rotasi: the display %1 cannot be reached, so there is nowhere to show the window.</source>
         <translation>rotasi: the display %1 cannot be reached, so there is nowhere to show the window.</translation>
     </message>
+    <message>
+        <source>A teacher&apos;s link to the page, or its query alone (?sudut=90, ?target=...&amp;langkah=...): fills the boxes and opens its task.</source>
+        <translation>A teacher&apos;s link to the page, or its query alone (?sudut=90, ?target=...&amp;langkah=...): fills the boxes and opens its task.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -408,6 +412,10 @@
         <source>Unknown options: %1.</source>
         <translation>Unknown options: %1.</translation>
     </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments:</translation>
+    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -563,6 +571,107 @@
         <source>Redo</source>
         <comment>redo</comment>
         <translation>Redo</translation>
+    </message>
+</context>
+<context>
+    <name>Task</name>
+    <message>
+        <source>Not yet: the farthest corner is %1 twips from its place.</source>
+        <comment>not yet</comment>
+        <extracomment>%1 is a distance in twips.</extracomment>
+        <translation>Not yet: the farthest corner is %1 twips from its place.</translation>
+    </message>
+    <message>
+        <source>Reached in 1 step.</source>
+        <comment>reached in one</comment>
+        <translation>Reached in 1 step.</translation>
+    </message>
+    <message>
+        <source>Reached in %1 steps.</source>
+        <comment>reached</comment>
+        <extracomment>%1 is the number of steps taken, 2 or more, or 0.</extracomment>
+        <translation>Reached in %1 steps.</translation>
+    </message>
+    <message>
+        <source>On the outline, but with the corners swapped: %1.</source>
+        <comment>swapped</comment>
+        <extracomment>%1 lists which corner is on which, such as &quot;A is on C′, C is on A′&quot;.</extracomment>
+        <translation>On the outline, but with the corners swapped: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is on %2′</source>
+        <comment>corner on</comment>
+        <extracomment>%1 is a corner of the triangle (A, B or C), %2 the corner of the outline it is on.</extracomment>
+        <translation>%1 is on %2′</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: the link is too long.</source>
+        <comment>refused, too long</comment>
+        <translation>The task in this link was left out: the link is too long.</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: its target is not six numbers.</source>
+        <comment>refused, target</comment>
+        <translation>The task in this link was left out: its target is not six numbers.</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: a corner of its target is too far away.</source>
+        <comment>refused, target range</comment>
+        <translation>The task in this link was left out: a corner of its target is too far away.</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: its tolerance is not a number from 0 to 600.</source>
+        <comment>refused, tolerance</comment>
+        <translation>The task in this link was left out: its tolerance is not a number from 0 to 600.</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: step %1 is not an operation of this program.</source>
+        <comment>refused, step unknown</comment>
+        <extracomment>%1 is the number of the step, counted from 1.</extracomment>
+        <translation>The task in this link was left out: step %1 is not an operation of this program.</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: the numbers of step %1 cannot be read.</source>
+        <comment>refused, step numbers</comment>
+        <extracomment>%1 is the number of the step, counted from 1.</extracomment>
+        <translation>The task in this link was left out: the numbers of step %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: it has more than 200 steps.</source>
+        <comment>refused, too many</comment>
+        <translation>The task in this link was left out: it has more than 200 steps.</translation>
+    </message>
+    <message>
+        <source>Bring the green triangle onto the dashed outline.</source>
+        <comment>task</comment>
+        <translation>Bring the green triangle onto the dashed outline.</translation>
+    </message>
+    <message>
+        <source>Make a task</source>
+        <comment>make a task</comment>
+        <extracomment>Makes a link whose target is the triangle as it stands now.</extracomment>
+        <translation>Make a task</translation>
+    </message>
+    <message>
+        <source>Send steps</source>
+        <comment>send steps</comment>
+        <extracomment>Makes a link with the same target and the steps taken.</extracomment>
+        <translation>Send steps</translation>
+    </message>
+    <message>
+        <source>The link is copied.</source>
+        <comment>copied</comment>
+        <translation>The link is copied.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s query is copied: put it after the page&apos;s address.</source>
+        <comment>copied query</comment>
+        <translation>The link&apos;s query is copied: put it after the page&apos;s address.</translation>
+    </message>
+    <message>
+        <source>More than 200 steps since the last resset: a link cannot carry them.</source>
+        <comment>too many steps</comment>
+        <translation>More than 200 steps since the last resset: a link cannot carry them.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>rotasi: the display %1 cannot be reached, so there is nowhere to show the window.</source>
         <translation>rotasi: layar %1 tidak dapat dijangkau, jadi jendela tidak dapat ditampilkan.</translation>
     </message>
+    <message>
+        <source>A teacher&apos;s link to the page, or its query alone (?sudut=90, ?target=...&amp;langkah=...): fills the boxes and opens its task.</source>
+        <translation>Tautan guru ke halaman, atau kuerinya saja (?sudut=90, ?target=...&amp;langkah=...): mengisi kotak dan membuka tugasnya.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -408,6 +412,10 @@
         <source>Unknown options: %1.</source>
         <translation>Opsi tidak dikenal: %1.</translation>
     </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumen:</translation>
+    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -563,6 +571,107 @@
         <source>Redo</source>
         <comment>redo</comment>
         <translation>Ulangi</translation>
+    </message>
+</context>
+<context>
+    <name>Task</name>
+    <message>
+        <source>Not yet: the farthest corner is %1 twips from its place.</source>
+        <comment>not yet</comment>
+        <extracomment>%1 is a distance in twips.</extracomment>
+        <translation>Belum: sudut terjauh masih %1 twip dari tempatnya.</translation>
+    </message>
+    <message>
+        <source>Reached in 1 step.</source>
+        <comment>reached in one</comment>
+        <translation>Tercapai dalam 1 langkah.</translation>
+    </message>
+    <message>
+        <source>Reached in %1 steps.</source>
+        <comment>reached</comment>
+        <extracomment>%1 is the number of steps taken, 2 or more, or 0.</extracomment>
+        <translation>Tercapai dalam %1 langkah.</translation>
+    </message>
+    <message>
+        <source>On the outline, but with the corners swapped: %1.</source>
+        <comment>swapped</comment>
+        <extracomment>%1 lists which corner is on which, such as &quot;A is on C′, C is on A′&quot;.</extracomment>
+        <translation>Sudah di garis putus-putus, tetapi sudut-sudutnya tertukar: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is on %2′</source>
+        <comment>corner on</comment>
+        <extracomment>%1 is a corner of the triangle (A, B or C), %2 the corner of the outline it is on.</extracomment>
+        <translation>%1 ada di %2′</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: the link is too long.</source>
+        <comment>refused, too long</comment>
+        <translation>Tugas di tautan ini diabaikan: tautannya terlalu panjang.</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: its target is not six numbers.</source>
+        <comment>refused, target</comment>
+        <translation>Tugas di tautan ini diabaikan: targetnya bukan enam bilangan.</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: a corner of its target is too far away.</source>
+        <comment>refused, target range</comment>
+        <translation>Tugas di tautan ini diabaikan: salah satu sudut targetnya terlalu jauh.</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: its tolerance is not a number from 0 to 600.</source>
+        <comment>refused, tolerance</comment>
+        <translation>Tugas di tautan ini diabaikan: toleransinya bukan bilangan dari 0 sampai 600.</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: step %1 is not an operation of this program.</source>
+        <comment>refused, step unknown</comment>
+        <extracomment>%1 is the number of the step, counted from 1.</extracomment>
+        <translation>Tugas di tautan ini diabaikan: langkah %1 bukan operasi program ini.</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: the numbers of step %1 cannot be read.</source>
+        <comment>refused, step numbers</comment>
+        <extracomment>%1 is the number of the step, counted from 1.</extracomment>
+        <translation>Tugas di tautan ini diabaikan: bilangan pada langkah %1 tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: it has more than 200 steps.</source>
+        <comment>refused, too many</comment>
+        <translation>Tugas di tautan ini diabaikan: langkahnya lebih dari 200.</translation>
+    </message>
+    <message>
+        <source>Bring the green triangle onto the dashed outline.</source>
+        <comment>task</comment>
+        <translation>Bawa segitiga hijau ke garis putus-putus.</translation>
+    </message>
+    <message>
+        <source>Make a task</source>
+        <comment>make a task</comment>
+        <extracomment>Makes a link whose target is the triangle as it stands now.</extracomment>
+        <translation>Jadikan tugas</translation>
+    </message>
+    <message>
+        <source>Send steps</source>
+        <comment>send steps</comment>
+        <extracomment>Makes a link with the same target and the steps taken.</extracomment>
+        <translation>Kirim langkah</translation>
+    </message>
+    <message>
+        <source>The link is copied.</source>
+        <comment>copied</comment>
+        <translation>Tautan sudah disalin.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s query is copied: put it after the page&apos;s address.</source>
+        <comment>copied query</comment>
+        <translation>Bagian kueri tautan sudah disalin: tempelkan setelah alamat halaman.</translation>
+    </message>
+    <message>
+        <source>More than 200 steps since the last resset: a link cannot carry them.</source>
+        <comment>too many steps</comment>
+        <translation>Lebih dari 200 langkah sejak resset terakhir: tautan tidak dapat memuatnya.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,11 @@ void describeCommandLine(QCommandLineParser& parser)
         "two-dimensional geometric transformations."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("link"),
+        QCoreApplication::translate("CommandLine",
+            "A teacher's link to the page, or its query alone (?sudut=90, "
+            "?target=...&langkah=...): fills the boxes and opens its task."),
+        QStringLiteral("[link]"));
 }
 
 // Prints the help or the version and ends the program, with no window and no display.
@@ -232,15 +237,18 @@ int main(int argc, char* argv[])
     start.reset();
     rotasi::installTranslations(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("rotasi"));
+    QString link;
     if (argc > 1) {
         // Rejects options neither Qt nor the program knows.
         QCommandLineParser parser;
         describeCommandLine(parser);
         parser.process(app);
+        if (!parser.positionalArguments().isEmpty()) link = parser.positionalArguments().front();
     }
 
     rotasi::Rotasi window;
     rotasi::setIconAfterFirstFrame(window);
     window.show();
+    if (!link.isEmpty()) window.openLink(link);
     return app.exec();
 }

@@ -13,6 +13,9 @@
 #include "scene_view.h"
 #include "step_log.h"
 #include "step_texts.h"
+#include "task/replay.h"
+#include "task/verdict.h"
+#include "task_texts.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -347,6 +350,67 @@ void Rotasi::showDrawingMenu(QPoint at)
     menu.addAction(StepTexts::redo(), QKeySequence::Redo, this, &Rotasi::redo)
         ->setEnabled(record_.canRedo());
     menu.exec(Image1->mapToGlobal(at));
+}
+
+QString Rotasi::captionOf(Command command) const
+{
+    for (const CommandButton& button : commandButtons_) {
+        if (button.command == command) return button.caption;
+    }
+    return {};
+}
+
+void Rotasi::openLink(const QString& text)
+{
+    const Link link = readLink(text.toStdString());
+    for (std::size_t box = 0; box < kBoxCount; ++box) {
+        if (link.boxes[box] && boxes_[box])
+            boxes_[box]->setText(QString::fromStdString(*link.boxes[box]));
+    }
+    if (link.option) {
+        const QString name = QString::fromLatin1(optionName(*link.option));
+        if (auto* option = findChild<QRadioButton*>(name)) option->setChecked(true);
+    }
+    linkProblem_ = link.problem;
+    linkProblemStep_ = link.problemStep;
+    task_ = link.task;
+    if (!task_ && linkProblem_ == LinkProblem::None) return;
+    if (task_) {
+        sceneView_->setTarget(task_->target);
+        const Scene::Triangle before = scene_.triangle();
+        const std::optional<ReplayStop> stop = replaySteps(task_->steps, record_, scene_);
+        sceneView_->triangleMoved(before);
+        if (stop) reporter_(captionOf(stop->command), stop->failure);
+    }
+    showSteps();
+}
+
+QString Rotasi::taskLine() const
+{
+    if (linkProblem_ != LinkProblem::None)
+        return TaskTexts::refusal(linkProblem_, linkProblemStep_);
+    return task_ && task_->target ? TaskTexts::task() : QString();
+}
+
+QString Rotasi::verdictLine() const
+{
+    if (!task_ || !task_->target) return {};
+    const std::size_t steps = record_.firstNumber() - 1 + record_.size();
+    return QString::fromStdString(
+        verdictText(TaskTexts().patterns(), verdictOf(*task_, triangleVertices(scene_), steps)));
+}
+
+QString Rotasi::taskLink(bool withSteps) const
+{
+    Task sent;
+    sent.target = withSteps && task_ && task_->target ? task_->target : triangleVertices(scene_);
+    if (task_) sent.tolerance = task_->tolerance;
+    if (withSteps) {
+        const std::optional<std::vector<TaskStep>> steps = stepsToSend(record_);
+        if (!steps) return {};
+        sent.steps = *steps;
+    }
+    return QStringLiteral(ROTASI_PAGE_ADDRESS "?") + QString::fromStdString(taskQuery(sent));
 }
 
 } // namespace rotasi

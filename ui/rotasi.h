@@ -12,6 +12,7 @@
 #include "form/control.h"
 #include "record/step_record.h"
 #include "scene/scene.h"
+#include "task/link.h"
 #include "ui/widget_panel.h"
 
 #include <QWidget>
@@ -55,6 +56,20 @@ public:
     // The log of steps, or null until it is first opened.
     StepLog* stepLog() const { return stepLog_; }
 
+    // Opens a teacher's link, or its query alone: fills the boxes, and with a task replays
+    // its steps (stopping, as a click would, at one that fails), draws its target and opens
+    // the log with the verdict. A task that cannot be read is left out, and the log says so.
+    void openLink(const QString& link);
+    const std::optional<Task>& task() const { return task_; }
+    // The task in one sentence, why a link's task was left out, or nothing.
+    QString taskLine() const;
+    // How the triangle stands against the task's target, or nothing without one.
+    QString verdictLine() const;
+    // A link whose target is the triangle as it stands now, or (withSteps) the task's target
+    // with the steps taken: the page's address the build was given and the query, or the
+    // query alone ("?target=...") when none was given; empty when the steps cannot be sent.
+    QString taskLink(bool withSteps) const;
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     // Ctrl+Z, Ctrl+Shift+Z (or Ctrl+Y) and F2 reach the window only from a control that
@@ -92,6 +107,8 @@ private:
     void showDrawingMenu(QPoint at);
     // The triangle was put back by the record: repaint, tell a screen reader, and the log.
     void triangleRestored(const Scene::Triangle& before);
+    // The caption of the command button that runs a command.
+    QString captionOf(Command command) const;
     // Beside each box the clicked command reads, how its text was read when Val stopped
     // early; any other hint goes.
     void showHints(Command command);
@@ -99,6 +116,9 @@ private:
     Scene scene_;
     StepRecord record_ { scene_ };
     StepLog* stepLog_ = nullptr;
+    std::optional<Task> task_;
+    LinkProblem linkProblem_ = LinkProblem::None;
+    std::size_t linkProblemStep_ = 0;
     PictureBox* Image1 = nullptr;
     SceneView* sceneView_ = nullptr;
     std::vector<QWidget*> tabOrder_;

@@ -2,6 +2,7 @@
 
 #include "runtime/number_text.h"
 #include "scene/caption.h"
+#include "task/outline.h"
 #include "twips.h"
 
 #include <QCoreApplication>
@@ -66,26 +67,63 @@ void SceneView::triangleMoved(const Scene::Triangle& before)
     describeTriangle();
 }
 
+void SceneView::setTarget(const std::optional<Corners>& target)
+{
+    target_ = target;
+    update();
+}
+
+void SceneView::paintLine(QPainter& painter, const Line& line, Qt::PenStyle style) const
+{
+    const std::optional<Segment> shown = shownTwips(line);
+    if (!shown) return;
+    const QColor colour(line.borderColor.red, line.borderColor.green, line.borderColor.blue);
+    QPen pen(colour, line.borderWidth, style, Qt::SquareCap);
+    if (style == Qt::CustomDashLine) {
+        // In pen widths, as Qt counts a dash pattern.
+        pen.setDashPattern(
+            { qreal(kOutlineDash) / line.borderWidth, qreal(kOutlineGap) / line.borderWidth });
+        pen.setCapStyle(Qt::FlatCap);
+    }
+    painter.setPen(pen);
+    // A pen of width w covers the w x w pixels from the point on, wherever the point
+    // lies: the line then sits on the same logical pixels at every scale factor.
+    const QPointF penCentre(line.borderWidth / 2.0, line.borderWidth / 2.0);
+    const QPointF start = QPointF(shown->x1, shown->y1) / kTwipsPerPixel + penCentre;
+    const QPointF end = QPointF(shown->x2, shown->y2) / kTwipsPerPixel + penCentre;
+    if (start == end)
+        painter.drawPoint(start);
+    else
+        painter.drawLine(start, end);
+}
+
+void SceneView::paintTarget(QPainter& painter) const
+{
+    const Point origin = scene_.origin();
+    for (const Line& edge : outlineLines(*target_, origin))
+        paintLine(painter, edge, Qt::CustomDashLine);
+    QFont font = painter.font();
+    font.setPixelSize(kOutlineLabelPixels);
+    painter.setFont(font);
+    painter.setPen(QColor(kOutlineColour.red, kOutlineColour.green, kOutlineColour.blue));
+    const auto labels = outlineLabels(*target_, origin);
+    const QString names[] = { QStringLiteral("A′"), QStringLiteral("B′"), QStringLiteral("C′") };
+    for (std::size_t corner = 0; corner < labels.size(); ++corner) {
+        const QPointF at = QPointF(labels[corner].x, labels[corner].y) / kTwipsPerPixel;
+        if (!QRectF(rect()).adjusted(-20, -20, 20, 20).contains(at)) continue;
+        painter.drawText(
+            QRectF(at - QPointF(10, 8), QSizeF(20, 16)), Qt::AlignCenter, names[corner]);
+    }
+}
+
 void SceneView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // Line1 first, so the triangle's green covers the red axes where they cross.
+    // The axes, the task's outline over them, then the triangle, whose green covers the
+    // red axes where they cross.
     for (int number = 1; number <= 5; ++number) {
-        const Line& line = scene_.line(number);
-        const std::optional<Segment> shown = shownTwips(line);
-        if (!shown) continue;
-
-        const QColor colour(line.borderColor.red, line.borderColor.green, line.borderColor.blue);
-        painter.setPen(QPen(colour, line.borderWidth, Qt::SolidLine, Qt::SquareCap));
-        // A pen of width w covers the w x w pixels from the point on, wherever the point
-        // lies: the line then sits on the same logical pixels at every scale factor.
-        const QPointF penCentre(line.borderWidth / 2.0, line.borderWidth / 2.0);
-        const QPointF start = QPointF(shown->x1, shown->y1) / kTwipsPerPixel + penCentre;
-        const QPointF end = QPointF(shown->x2, shown->y2) / kTwipsPerPixel + penCentre;
-        if (start == end)
-            painter.drawPoint(start);
-        else
-            painter.drawLine(start, end);
+        if (number == 3 && target_) paintTarget(painter);
+        paintLine(painter, scene_.line(number), Qt::SolidLine);
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "record/step.h"
 #include "scene/scene.h"
 #include "scene/segment_clip.h"
 
 #include <QWidget>
+
+class QPainter;
 #include <optional>
 
 namespace rotasi {
@@ -21,6 +24,10 @@ public:
     // The triangle as a screen reader reads it: its three corners in Cartesian twips.
     QString triangleDescription() const;
 
+    // A task's target, drawn as a dashed outline with its corners' labels in the same
+    // paint as the triangle; none, the designed drawing alone.
+    void setTarget(const std::optional<Corners>& target);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -29,8 +36,11 @@ private:
     QRect shownArea(const Line& line) const;
     std::optional<Segment> shownTwips(const Line& line) const;
     void describeTriangle();
+    void paintLine(QPainter& painter, const Line& line, Qt::PenStyle style) const;
+    void paintTarget(QPainter& painter) const;
 
     const Scene& scene_;
+    std::optional<Corners> target_;
 };
 
 } // namespace rotasi

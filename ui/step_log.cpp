@@ -3,10 +3,15 @@
 #include "record/step_text.h"
 #include "rotasi.h"
 #include "step_model.h"
+#include "task_texts.h"
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -22,6 +27,10 @@ StepLog::StepLog(Rotasi& window)
     , composition_(new QLabel(this))
     , undo_(new QPushButton(StepTexts::undo(), this))
     , redo_(new QPushButton(StepTexts::redo(), this))
+    , task_(new QLabel(this))
+    , verdict_(new QLabel(this))
+    , link_(new QLineEdit(this))
+    , linkNote_(new QLabel(this))
 {
     setObjectName(QStringLiteral("steps"));
     setWindowTitle(StepTexts::title());
@@ -39,17 +48,41 @@ StepLog::StepLog(Rotasi& window)
     undo_->setObjectName(QStringLiteral("steps_undo"));
     redo_->setObjectName(QStringLiteral("steps_redo"));
 
+    task_->setObjectName(QStringLiteral("steps_task"));
+    task_->setWordWrap(true);
+    verdict_->setObjectName(QStringLiteral("steps_verdict"));
+    verdict_->setWordWrap(true);
+    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    link_->setObjectName(QStringLiteral("steps_link"));
+    link_->setReadOnly(true);
+    link_->setAccessibleName(TaskTexts::makeTask());
+    linkNote_->setObjectName(QStringLiteral("steps_link_note"));
+    auto* makeTask = new QPushButton(TaskTexts::makeTask(), this);
+    makeTask->setObjectName(QStringLiteral("steps_make_task"));
+    auto* sendSteps = new QPushButton(TaskTexts::sendSteps(), this);
+    sendSteps->setObjectName(QStringLiteral("steps_send_steps"));
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(undo_);
     buttons->addWidget(redo_);
     buttons->addStretch();
+    buttons->addWidget(makeTask);
+    buttons->addWidget(sendSteps);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(task_);
+    layout->addWidget(verdict_);
     layout->addWidget(table_);
     layout->addWidget(composition_);
     layout->addLayout(buttons);
+    layout->addWidget(link_);
+    layout->addWidget(linkNote_);
+    link_->hide();
+    linkNote_->hide();
 
     connect(undo_, &QPushButton::clicked, &window_, &Rotasi::undo);
     connect(redo_, &QPushButton::clicked, &window_, &Rotasi::redo);
+    connect(makeTask, &QPushButton::clicked, this, [this] { hand(window_.taskLink(false)); });
+    connect(sendSteps, &QPushButton::clicked, this, [this] { hand(window_.taskLink(true)); });
     connect(model_, &QAbstractItemModel::rowsInserted, table_, &QTableView::scrollToBottom);
     connect(model_, &QAbstractItemModel::modelReset, table_, &QTableView::scrollToBottom);
     resize(560, 360);
@@ -63,6 +96,38 @@ void StepLog::follow()
         compositionText(model_->texts().patterns(), window_.record(), window_.scene())));
     undo_->setEnabled(window_.record().canUndo());
     redo_->setEnabled(window_.record().canRedo());
+    showVerdict();
+}
+
+void StepLog::showVerdict()
+{
+    const QString task = window_.taskLine();
+    task_->setText(task);
+    task_->setVisible(!task.isEmpty());
+    const QString verdict = window_.verdictLine();
+    verdict_->setVisible(!verdict.isEmpty());
+    if (verdict == verdict_->text()) return;
+    verdict_->setText(verdict);
+    // Heard at once after every step, as the triangle's corners are.
+    verdict_->setAccessibleName(verdict);
+    QAccessibleEvent changed(verdict_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void StepLog::hand(const QString& link)
+{
+    if (link.isEmpty()) {
+        linkNote_->setText(TaskTexts::tooManySteps());
+        linkNote_->show();
+        return;
+    }
+    link_->setText(link);
+    link_->show();
+    link_->selectAll();
+    QGuiApplication::clipboard()->setText(link);
+    linkNote_->setText(
+        link.startsWith(QLatin1Char('?')) ? TaskTexts::copiedQuery() : TaskTexts::copied());
+    linkNote_->show();
 }
 
 void StepLog::showBeside()

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
@@ -11,9 +12,11 @@ namespace rotasi {
 class Rotasi;
 class StepModel;
 
-// The log of steps, a window of its own beside the main window: one row per click that
-// went through, the operation in the curriculum's notation, its matrix and the corners
-// after it, then the composition, with Undo and Redo. Made only when first asked for.
+// The log of steps, a window of its own beside the main window: a teacher's task and its
+// verdict, if any; one row per click that went through, the operation in the curriculum's
+// notation, its matrix and the corners after it; the composition; Undo and Redo; and the
+// two links, a task from the triangle as it stands and the steps taken. Made only when
+// first asked for.
 class StepLog : public QWidget {
     Q_OBJECT
 public:
@@ -26,12 +29,20 @@ public:
     void showBeside();
 
 private:
+    // Puts a link in the link field and on the clipboard, and says so.
+    void hand(const QString& link);
+    void showVerdict();
+
     Rotasi& window_;
     StepModel* model_;
     QTableView* table_;
     QLabel* composition_;
     QPushButton* undo_;
     QPushButton* redo_;
+    QLabel* task_;
+    QLabel* verdict_;
+    QLineEdit* link_;
+    QLabel* linkNote_;
 };
 
 } // namespace rotasi

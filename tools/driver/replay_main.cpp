@@ -10,27 +10,46 @@
 #include <fstream>
 #include <iostream>
 #include <istream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 namespace {
 
 // Plays the lines of `script` in a new, shown window; what they print goes to `out`, the
-// message of a line it does not understand to `errors`. Returns the exit status: 0, 1 when
-// the window did not appear, 2 for a line it does not understand.
+// message of a line it does not understand to `errors`. "open QUERY" starts the session
+// anew in a new window that opens the link's query, as a page loaded with it. Returns the
+// exit status: 0, 1 when the window did not appear, 2 for a line it does not understand.
 int play(std::istream& script, std::ostream& out, std::ostream& errors)
 {
-    rotasi::Rotasi window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    std::unique_ptr<rotasi::ReplaySession> session;
+    std::unique_ptr<rotasi::Rotasi> window;
+    const auto start = [&](const QString* query) {
+        session.reset();
+        window = std::make_unique<rotasi::Rotasi>();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) return false;
+        session = std::make_unique<rotasi::ReplaySession>(*window, out);
+        if (query) session->open(*query);
+        return true;
+    };
+    if (!start(nullptr)) {
         errors << "rotasi-replay: the window did not appear\n";
         return 1;
     }
-    rotasi::ReplaySession session(window, out);
     std::string line;
     while (std::getline(script, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (const auto error = session.run(QString::fromStdString(line))) {
+        const QString text = QString::fromStdString(line);
+        if (text.startsWith(QLatin1String("open "))) {
+            const QString query = text.mid(5);
+            if (!start(&query)) {
+                errors << "rotasi-replay: the window did not appear\n";
+                return 1;
+            }
+            continue;
+        }
+        if (const auto error = session->run(text)) {
             errors << "rotasi-replay: " << error->toStdString() << '\n';
             return 2;
         }

@@ -72,6 +72,14 @@ std::optional<QString> ReplaySession::run(const QString& line)
         steps();
         return std::nullopt;
     }
+    if (command == QLatin1String("verdict") && words.isEmpty()) {
+        printLine("verdict", window_.verdictLine());
+        return std::nullopt;
+    }
+    if (command == QLatin1String("task") && words.isEmpty()) {
+        printLine("task", window_.taskLine());
+        return std::nullopt;
+    }
     if ((command == QLatin1String("undo") || command == QLatin1String("redo")) && words.isEmpty()) {
         undoKey(command == QLatin1String("redo"));
         return std::nullopt;
@@ -190,6 +198,17 @@ void ReplaySession::undoKey(bool redo)
 {
     QTest::keyClick(
         &window_, Qt::Key_Z, redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+}
+
+void ReplaySession::open(const QString& query)
+{
+    window_.openLink(query);
+}
+
+void ReplaySession::printLine(const char* name, const QString& text)
+{
+    out_ << name << ' ' << (text.isEmpty() ? std::string("none") : text.toStdString()) << '\n';
+    out_.flush();
 }
 
 } // namespace rotasi

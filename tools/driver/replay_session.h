@@ -20,8 +20,12 @@ public:
     ReplaySession(Rotasi& window, std::ostream& out);
 
     // Runs one line; blank lines and lines starting with '#' do nothing. Returns an
-    // error message for a line it does not understand.
+    // error message for a line it does not understand. "open QUERY" is the caller's: a
+    // session starts in a new window (see open()).
     std::optional<QString> run(const QString& line);
+
+    // Opens a link's query in the window, as the page does when its address carries it.
+    void open(const QString& query);
 
 private:
     std::optional<QString> type(const QString& name, const QString& text);
@@ -39,6 +43,8 @@ private:
     void steps();
     // Ctrl+Z or Ctrl+Shift+Z to the window, as from a control that does not take them.
     void undoKey(bool redo);
+    // Prints "verdict TEXT" as shown, or "verdict none"; "task TEXT" likewise.
+    void printLine(const char* name, const QString& text);
 
     Rotasi& window_;
     std::ostream& out_;

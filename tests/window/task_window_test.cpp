@@ -1,0 +1,186 @@
+// A teacher's task on the desktop: a link opens with its boxes, its outline, the log and
+// the verdict; a link that cannot be read leaves the window as it was; the log makes links.
+
+#include "driver/window_driver.h"
+#include "record/step_text.h"
+#include "runtime/failure.h"
+#include "start_triangle.h"
+#include "task/outline.h"
+#include "ui/rotasi.h"
+#include "ui/step_log.h"
+#include "ui/task_texts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+using namespace rotasi;
+
+namespace {
+
+bool isOutline(QColor c)
+{
+    return std::abs(c.red() - kOutlineColour.red) < 40 && c.green() < 60
+        && std::abs(c.blue() - kOutlineColour.blue) < 40;
+}
+
+// Pixels of the outline's colour in the frame.
+int outlinePixels(const QImage& frame)
+{
+    int count = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            count += isOutline(frame.pixelColor(x, y));
+    return count;
+}
+
+} // namespace
+
+class TaskWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void linkWithoutTaskFillsTheBoxesOnly();
+    void taskDrawsItsOutlineAndOpensTheLog();
+    void verdictFollowsEveryStep();
+    void refusedTaskLeavesTheWindowAsItWas();
+    void replayStopsWhereAClickWouldFail();
+    void logMakesBothLinks();
+
+private:
+    QString textOf(const char* name) const
+    {
+        return window_->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    }
+    QLabel* logLabel(const char* name) const
+    {
+        return window_->stepLog()->findChild<QLabel*>(QString::fromLatin1(name));
+    }
+    QImage frame() const { return window_->grab().toImage(); }
+    // The drawing left of the panel, whose boxes a link fills.
+    QImage drawing() const { return frame().copy(0, 0, 8280 / 15, 428); }
+
+    std::unique_ptr<Rotasi> window_;
+    std::optional<QString> failure_;
+};
+
+void TaskWindowTest::init()
+{
+    window_ = std::make_unique<Rotasi>();
+    failure_.reset();
+    window_->setFailureReporter([this](const QString& operation, const Failure& failure) {
+        failure_ = operation + QLatin1Char(' ') + QString::fromLatin1(kindName(failure.kind()))
+            + QLatin1Char(' ') + QString::fromStdString(failure.box());
+    });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TaskWindowTest::cleanup()
+{
+    window_.reset();
+}
+
+void TaskWindowTest::linkWithoutTaskFillsTheBoxesOnly()
+{
+    const QImage designed = drawing();
+    window_->openLink(QStringLiteral("https://example.sch.id/rotasi/?sudut=90&trx=2&refleksi=y"));
+    QCOMPARE(textOf("txt_sudut"), QStringLiteral("90"));
+    QCOMPARE(textOf("trx"), QStringLiteral("2"));
+    QVERIFY(window_->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
+    QVERIFY(!window_->stepLog());
+    QCOMPARE(window_->verdictLine(), QString());
+    // Nothing is clicked, and the drawing is the designed one.
+    QCOMPARE(window_->record().size(), 0u);
+    QCOMPARE(drawing(), designed);
+}
+
+void TaskWindowTest::taskDrawsItsOutlineAndOpensTheLog()
+{
+    QCOMPARE(outlinePixels(frame()), 0);
+    window_->openLink(QStringLiteral("?target=-840,-1320,-840,-240,-1920,-240&sudut=90"));
+    QVERIFY(outlinePixels(frame()) > 100);
+    // The dashed edge A'B' runs down x = 3600 - 840 twips (pixel column 184), with gaps.
+    const QImage image = frame();
+    int dashed = 0;
+    for (int y = 190; y < 256; ++y)
+        dashed += isOutline(image.pixelColor(184, y)) || isOutline(image.pixelColor(185, y));
+    QVERIFY2(dashed > 20 && dashed < 66, qPrintable(QString::number(dashed)));
+    QVERIFY(window_->stepLog() && window_->stepLog()->isVisible());
+    QCOMPARE(logLabel("steps_task")->text(), TaskTexts::task());
+    QCOMPARE(logLabel("steps_verdict")->text(), window_->verdictLine());
+    QVERIFY(window_->verdictLine().startsWith(QStringLiteral("Not yet")));
+}
+
+void TaskWindowTest::verdictFollowsEveryStep()
+{
+    window_->openLink(QStringLiteral("?target=-840,-1320,-840,-240,-1920,-240"));
+    WindowDriver driver(*window_);
+    driver.type(QStringLiteral("txt_sudut"), QStringLiteral("90"));
+    driver.click(QStringLiteral("cmd_rotasi"));
+    QVERIFY(logLabel("steps_verdict")->text().startsWith(QStringLiteral("Not yet")));
+    driver.click(QStringLiteral("cmd_rotasi"));
+    QCOMPARE(logLabel("steps_verdict")->text(), QStringLiteral("Reached in 2 steps."));
+    QCOMPARE(logLabel("steps_verdict")->accessibleName(), logLabel("steps_verdict")->text());
+    window_->undo();
+    QVERIFY(logLabel("steps_verdict")->text().startsWith(QStringLiteral("Not yet")));
+}
+
+void TaskWindowTest::refusedTaskLeavesTheWindowAsItWas()
+{
+    const QImage designed = drawing();
+    window_->openLink(QStringLiteral("?sx=2&target=1,2,3,4,5,<b>&langkah=rotasi:90"));
+    QCOMPARE(textOf("sx"), QStringLiteral("2"));
+    QCOMPARE(window_->record().size(), 0u);
+    QCOMPARE(window_->verdictLine(), QString());
+    QCOMPARE(logLabel("steps_task")->text(), TaskTexts::refusal(LinkProblem::Target, 0));
+    QCOMPARE(drawing(), designed);
+}
+
+void TaskWindowTest::replayStopsWhereAClickWouldFail()
+{
+    window_->openLink(QStringLiteral("?target=840,1320,840,240,1920,240"
+                                     "&langkah=translasi:1,0;skala:1e38,1;rotasi:90"));
+    QCOMPARE(failure_, QStringLiteral("Skala overflow sx"));
+    QCOMPARE(window_->record().size(), 1u);
+    QCOMPARE(window_->scene().line(3).x1, 4540.f);
+}
+
+void TaskWindowTest::logMakesBothLinks()
+{
+    WindowDriver driver(*window_);
+    window_->openLink(QStringLiteral("?target=840,1320,840,240,1920,240&toleransi=30"));
+    driver.type(QStringLiteral("trx"), QStringLiteral("2"));
+    driver.click(QStringLiteral("cmd_translasi"));
+    QTest::mouseClick(
+        window_->stepLog()->findChild<QPushButton*>(QStringLiteral("steps_make_task")),
+        Qt::LeftButton);
+    // Built without the page's address: the query alone, and the log says so.
+    const auto* field = window_->stepLog()->findChild<QLineEdit*>(QStringLiteral("steps_link"));
+    QCOMPARE(field->text(), QStringLiteral("?target=1040,1320,1040,240,2120,240&toleransi=30"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), field->text());
+    QCOMPARE(logLabel("steps_link_note")->text(), TaskTexts::copiedQuery());
+    QTest::mouseClick(
+        window_->stepLog()->findChild<QPushButton*>(QStringLiteral("steps_send_steps")),
+        Qt::LeftButton);
+    QCOMPARE(field->text(),
+        QStringLiteral("?target=840,1320,840,240,1920,240&toleransi=30&langkah=translasi:2,0"));
+
+    // The steps sent replay to the same triangle.
+    Rotasi teacher;
+    teacher.openLink(field->text());
+    QCOMPARE(teacher.scene().line(4).x2, window_->scene().line(4).x2);
+    QCOMPARE(teacher.verdictLine(), window_->verdictLine());
+}
+
+QTEST_MAIN(TaskWindowTest)
+#include "task_window_test.moc"
