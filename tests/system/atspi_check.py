@@ -1,9 +1,10 @@
 """Reads the triangle of the running program over AT-SPI, moves it, and listens.
 
 Finds the application "rotasi", checks that its window is named by its caption and its
-drawing is an image named "Triangle" described by its three corners, types into trx and try through the text boxes' editable
-text, presses cmd_translasi through its action, and expects the new corners both in the
-description and in a description-change event.
+drawing is an image named "Triangle" described by its three corners, types into trx and
+try through the text boxes' editable text, presses cmd_translasi through its action, and
+expects the new corners both in the description and in a description-change event, and
+in the log of steps, a table read cell by cell, with the task's verdict beside it.
 """
 import sys
 import time
@@ -107,6 +108,24 @@ print("after Translasi with 2 and 1: %s" % drawing.description)
 if not wait_for(lambda: MOVED in heard, 10):
     fail("no description change was announced, heard %r" % heard)
 print("announced: %s" % heard[-1])
+
+# The log of steps, opened by the task the program was started with: a table of the start
+# and the step, read cell by cell, and the verdict.
+table = find(app, lambda n: n.getRoleName() == "table" and n.name == "Steps")
+if table is None:
+    fail("no table named Steps")
+cells = table.queryTable()
+if not wait_for(lambda: cells.nRows == 2, 10):
+    fail("the log has %d rows, not the start and one step" % cells.nRows)
+row = [cells.getAccessibleAt(1, column).name for column in range(cells.nColumns)]
+if row[1] != "T(200, 100)" or row[3] != "(1040, 1420)":
+    fail("the step reads %r" % row)
+headers = [cells.getColumnHeader(column).name for column in range(cells.nColumns)]
+print("log of steps: %s / %s" % (" | ".join(headers), " | ".join(row)))
+verdict = find(app, lambda n: n.getRoleName() == "label" and n.name.startswith("Not yet"))
+if verdict is None:
+    fail("no verdict in the log")
+print("verdict: %s" % verdict.name)
 
 # A slip in a box: the hint beside it appears as a tool tip, as a screen reader speaks one.
 HINT = "Read as 1. To mean 1,5, type 1.5."
