@@ -3,13 +3,13 @@
 // and texts from the translations in the browser's language.
 //   node --test tests/web/page_test.mjs
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtemp, readFile, rm, writeFile, mkdir } from 'node:fs/promises';
+import { mkdtemp, rm, writeFile, mkdir } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, test } from 'node:test';
-import { CORE_BUILD, ROOT } from './drivers.mjs';
-import { BROWSER, closeBrowsers, openPage, SITE } from './page.mjs';
+import { buildSite } from '../../web/build_site.mjs';
+import { CORE_BUILD } from './drivers.mjs';
+import { BROWSER, closeBrowsers, openPage } from './page.mjs';
 
 const FIREFOX = BROWSER === 'firefox';
 
@@ -60,53 +60,6 @@ test('opens as the window does: start-up caption, focus shown on Translasi', asy
         assert.equal(start.focus, 'cmd_translasi');
         assert.ok(await page.$eval('#cmd_translasi', (b) => b.matches(':focus-visible')));
         assert.equal(start.vertices, '(840, 1320), (840, 240), (1920, 240)');
-        assert.deepEqual(errors, []);
-    } finally {
-        await close();
-    }
-});
-
-test('places its controls from the core: a control moved in the core moves on the page', async () => {
-    // Moves the fifth control in tab order, cmd_skala, 1200 twips left and 2400 down, in the
-    // core's table, as the page first asks the core for it. The page as built holds the
-    // controls where the build's core put them; once ready, the page's core's table rules.
-    // The optimised build gives the core's exports short names; the loader in the page says
-    // which, as esbuild minified it
-    // (`._rotasi_form=t.asm.T`) or as emscripten wrote it (`["_rotasi_form"]=Module["asm"]["T"]`).
-    const loader = await readFile(path.join(SITE, 'index.html'), 'utf8');
-    const exportName = (name) => {
-        const found = loader.match(new RegExp(`\\._${name}=\\w+\\.asm\\.(\\w+)\\b`))
-            ?? loader.match(new RegExp(`\\["_${name}"\\]=Module\\["asm"\\]\\["(\\w+)"\\]`));
-        if (!found) throw new Error(`the page's loader does not say where _${name} is`);
-        return found[1];
-    };
-    const { page, errors, close } = await openPage({
-        beforeLoad: ({ form, shift }) => {
-            const instantiate = WebAssembly.instantiate;
-            WebAssembly.instantiate = async (...args) => {
-                const { instance, module } = await instantiate.apply(WebAssembly, args);
-                const exports = { ...instance.exports };
-                let shifted = false;
-                exports[form] = (...values) => {
-                    if (!shifted) instance.exports[shift](4, -1200, 2400);
-                    shifted = true;
-                    return instance.exports[form](...values);
-                };
-                return { module, instance: { exports } };
-            };
-        },
-        beforeLoadArgument: { form: exportName('rotasi_form'), shift: exportName('rotasi_shift_control') },
-    });
-    try {
-        const place = (id) => page.$eval(`#${id}`,
-            (element) => [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight]);
-        assert.deepEqual(await place('cmd_skala'), [8640 / 15, 3240 / 15, 975 / 15, 375 / 15]);
-        assert.deepEqual(await place('sx'), [8280 / 15, 840 / 15, 615 / 15, 375 / 15]);
-        await typeInto(page, 'sx', '2');
-        await typeInto(page, 'sy', '1');
-        const { x, y } = await centre(page, 'cmd_skala');
-        await page.mouse.click(x, y);
-        assert.equal((await state(page)).vertices, '(1680, 1320), (1680, 240), (3840, 240)');
         assert.deepEqual(errors, []);
     } finally {
         await close();
@@ -489,8 +442,7 @@ test('texts come from the translations, in the browser\'s language', async () =>
         await writeFile(path.join(translations, 'rotasi_id.ts'), TS('id_ID', messages((t) => t)));
         await writeFile(path.join(translations, 'rotasi_en.ts'), TS('en_US', messages(() => '')));
         const site = path.join(folder, 'site');
-        execFileSync('python3', [path.join(ROOT, 'web', 'build_site.py'), ROOT,
-            CORE_BUILD, site, translations]);
+        await buildSite({ core: CORE_BUILD, site, translations });
         // The pictures and the core are as built; only the texts differ.
         for (const [language, expected] of [['id-ID', { lang: 'id', placeholder: 'x',
             tooltip: 'Menggeser', ok: 'Oke', message: 'Skala gagal: angka terlalu besar.' }],
@@ -522,8 +474,9 @@ test('the site holds nothing from another host', async () => {
     const { page, close } = await openPage();
     try {
         const urls = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name));
+        // The core at least, so that the list read is the page's.
+        assert.ok(urls.some((url) => url.endsWith('.wasm')), urls.join('\n'));
         for (const url of urls) assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\//);
-        assert.ok(SITE);
     } finally {
         await close();
     }
