@@ -8,12 +8,16 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, test } from 'node:test';
 import { buildSite } from '../../web/build_site.mjs';
-import { CORE_BUILD } from './drivers.mjs';
+import { CORE_BUILD, siteCore, startTriangle } from './drivers.mjs';
 import { BROWSER, closeBrowsers, openPage } from './page.mjs';
 
 const FIREFOX = BROWSER === 'firefox';
 
 after(closeBrowsers);
+
+const core = await siteCore();
+const { twipsPerPixel, background: [pictureTwips] } = core.form();
+const START = startTriangle(core);
 
 async function state(page) {
     return page.evaluate(() => ({
@@ -43,12 +47,12 @@ async function typeInto(page, id, text) {
 // A window point in twips, as the page shows it now (scaled or not): the picture stands
 // at the client area's corner at its designed size.
 async function pointAt(page, xTwips, yTwips) {
-    return page.evaluate((x, y) => {
+    return page.evaluate((x, y, perPixel, pictureWidth) => {
         const picture = document.getElementById('Image1');
         const box = picture.getBoundingClientRect();
-        const scale = box.width / 785;
-        return { x: box.left + (x / 15) * scale, y: box.top + (y / 15) * scale, scale };
-    }, xTwips, yTwips);
+        const scale = box.width / pictureWidth;
+        return { x: box.left + (x / perPixel) * scale, y: box.top + (y / perPixel) * scale, scale };
+    }, xTwips, yTwips, twipsPerPixel, pictureTwips / twipsPerPixel);
 }
 
 test('opens as the window does: start-up caption, focus shown on Translasi', async () => {
@@ -59,7 +63,7 @@ test('opens as the window does: start-up caption, focus shown on Translasi', asy
         assert.equal(start.titleBar, start.title);
         assert.equal(start.focus, 'cmd_translasi');
         assert.ok(await page.$eval('#cmd_translasi', (b) => b.matches(':focus-visible')));
-        assert.equal(start.vertices, '(840, 1320), (840, 240), (1920, 240)');
+        assert.equal(start.vertices, START.corners);
         assert.deepEqual(errors, []);
     } finally {
         await close();
@@ -232,7 +236,7 @@ test('the vertices are announced anew after a click', async () => {
         const cartesian = (x0, y0) => `(${x0 - 3600}, ${2760 - y0})`;
         assert.equal(vertices, [cartesian(l3[0], l3[1]), cartesian(l3[2], l3[3]),
             cartesian(l4[2], l4[3])].join(', '));
-        assert.notEqual(vertices, '(840, 1320), (840, 240), (1920, 240)');
+        assert.notEqual(vertices, START.corners);
     } finally {
         await close();
     }
@@ -329,7 +333,7 @@ test('a hint beside a box is a tooltip, describes the box, is read out, and goes
             describedBy: 'hint_sx', announced: 'Dibaca sebagai 1. Untuk 1,5, ketik 1.5.',
             inside: true, overItsBox: false, pointer: 'none', others: 1 });
         // The click ran with 1, as Val reads it: the triangle is as it was.
-        assert.equal((await state(page)).endpoints.split('\n')[2], '4440 1440 4440 2520');
+        assert.equal((await state(page)).endpoints.split('\n')[2], START.endpoints[2]);
 
         const box = await centre(page, 'sx');
         await page.mouse.click(box.x, box.y);
@@ -362,7 +366,7 @@ test('a teacher\'s link fills the boxes and clicks nothing; the first click uses
         assert.deepEqual(await panelState(page),
             { ...EMPTY_PANEL, trx: '2', try: '1', txt_sudut: '90', Option2: true });
         const start = await state(page);
-        assert.equal(start.endpoints.split('\n')[2], '4440 1440 4440 2520');
+        assert.equal(start.endpoints.split('\n')[2], START.endpoints[2]);
         assert.equal(start.focus, 'cmd_translasi');
         const { x, y } = await centre(page, 'cmd_rotasi');
         await page.mouse.click(x, y);

@@ -10,11 +10,13 @@ import { after, before, test } from 'node:test';
 import { launchBrowser } from '../../tools/web/browser.mjs';
 import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
 import { buildSite } from '../../web/build_site.mjs';
-import { contentHash, contentNamed } from '../../web/site_rules.mjs';
-import { CORE_BUILD } from './drivers.mjs';
+import { backgroundFiles, contentHash, contentNamed } from '../../web/site_rules.mjs';
+import { CORE_BUILD, siteCore } from './drivers.mjs';
 import { SITE } from './page.mjs';
 
 const KiB = 1024;
+// The background for a pixel ratio of 2, which a first visit at 1 does not fetch.
+const [, BIGGER_BACKGROUND] = backgroundFiles((await siteCore()).form());
 
 let browser;
 before(async () => {
@@ -134,7 +136,8 @@ test('after one visit the page opens and works with the server gone', async (t) 
                 const sent = server.sent();
                 t.diagnostic(`first visit: ${(sent / KiB).toFixed(1)} KiB`);
                 assert.ok(sent <= 150 * KiB, `${(sent / KiB).toFixed(1)} KiB:\n${server.requests.join('\n')}`);
-                assert.ok(!server.requests.some((line) => line.includes('background-1570')),
+                assert.ok(!server.requests.some((line) => contentNamed(line.split(' ')[0])
+                    ?.logical === BIGGER_BACKGROUND.name),
                     server.requests.join('\n'));
             }
             const picture = await page.$eval('#Image1', (image) => image.currentSrc);
