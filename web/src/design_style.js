@@ -12,7 +12,7 @@ export const PAGE_PADDING = 8;
 // screen narrower than that leaves room for, the panel stands below the drawing instead.
 export const SMALLEST_BUTTON = 24;
 
-export function pixels(twips, twipsPerPixel) {
+function pixels(twips, twipsPerPixel) {
     return `${twips / twipsPerPixel}px`;
 }
 

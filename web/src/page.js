@@ -4,15 +4,17 @@
 // The page as built already shows the first frame (web/src/first_frame.js), with the
 // controls where the core's design table puts them.
 //
-// A feature beside the window (the hints beside the boxes, hints.js) is an object the
-// page calls at these points, each optional:
+// A feature beside the window is a module of its own, whose object main.js hands to the
+// page; the page calls it at these points, each optional:
 //   adopt(page)              the core and the texts are ready
 //   clicking(page, step)     a command button was clicked and the panel handed over;
 //                            the core runs the click next
 //   clicked(page, step)      the click has run: step.failure is null or what failed
 //   resized(page)            the page's size changed
 // A step is { control, panel, failure }: the command button of the design table, the
-// panel as it was when the button was clicked (panelNow), and the outcome.
+// panel as it was when the button was clicked (panelNow), and the outcome. The hints
+// beside the boxes (hints.js) are such a feature; a log of the steps or a teacher's task
+// would be others, each with a section of its own in web/index.html.
 import { drawingMarkup, drawingSize } from './markup.js';
 import { Texts, triangleDescription, wording } from './texts.js';
 
