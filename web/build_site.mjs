@@ -176,15 +176,20 @@ async function icons(scratch) {
 // calls: an export the wrapper does not know of, or a call the core does not export, stops
 // the build.
 async function checkCoreExports() {
-    const exported = new Set(JSON.parse(await readFile(path.join(WEB, 'core_exports.json'), 'utf8')));
+    const exported = new Set(
+        JSON.parse(await readFile(path.join(WEB, 'core_exports.json'), 'utf8')));
     const wrapper = await readFile(path.join(WEB, 'src', 'core.js'), 'utf8');
     const called = new Set(wrapper.match(/\b_rotasi_\w+/g));
     const unknown = [...called].filter((name) => !exported.has(name));
     const unused = [...exported].filter((name) => !called.has(name));
-    if (unknown.length)
-        throw new Error(`web/src/core.js calls what web/core_exports.json does not list: ${unknown.join(', ')}`);
-    if (unused.length)
-        throw new Error(`web/core_exports.json lists what web/src/core.js never calls: ${unused.join(', ')}`);
+    if (unknown.length) {
+        throw new Error('web/src/core.js calls what web/core_exports.json does not list: '
+            + unknown.join(', '));
+    }
+    if (unused.length) {
+        throw new Error('web/core_exports.json lists what web/src/core.js never calls: '
+            + unused.join(', '));
+    }
 }
 
 // The page's module: web/src/main.js with what it imports, the core's loader among them
@@ -311,6 +316,9 @@ export async function buildSite({ core: coreFolder, site,
     // fetched while the page is read, and nothing else waits for another round trip.
     // The module is async: it runs in a task of its own as soon as it is read, not in the
     // one that ends the reading of the page, which has the browser's own work to do.
+    // The stylesheet's stacked layout starts at the width the design gives (its
+    // @media (--stacked)), and the page's colours and the button's picture join the
+    // design's rules as custom properties.
     const stylesheet = await readFile(path.join(WEB, 'rotasi.css'), 'utf8');
     if (stylesheet.split('@media (--stacked)').length !== 2)
         throw new Error('web/rotasi.css must hold one @media (--stacked)');
