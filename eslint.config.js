@@ -6,11 +6,11 @@ export default [
     { ignores: ['build*/', 'node_modules/'] },
     js.configs.recommended,
     {
-        // The page's module: the build puts the core's loader, createCore, in front of it.
+        // The page's modules (web/src/), which the build bundles and partly runs under Node.
         files: ['web/**/*.js'],
         languageOptions: {
             sourceType: 'module',
-            globals: { ...globals.browser, createCore: 'readonly' },
+            globals: globals.browser,
         },
     },
     {

@@ -8,6 +8,8 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser } from '../tools/web/browser.mjs';
 import { addressOf, serveFolder } from '../tools/web/static_server.mjs';
+import { loadCore } from '../web/load_core.mjs';
+import { backgroundFiles, contentNamed } from '../web/site_rules.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const site = process.env.ROTASI_SITE || path.join(root, 'build-web', 'site');
@@ -24,17 +26,20 @@ for (const file of files) {
     const [bytes, br, gz] = await Promise.all([file, `${file}.br`, `${file}.gz`].map(sizeOf));
     console.log(`${file.padEnd(34)} ${[bytes, br, gz].map((n) => String(n ?? '-').padStart(8)).join(' ')}`);
 }
-const sent = await Promise.all(files.filter((file) => !file.startsWith('background-1570'))
+// The pictures of the page's design (the core's, as built into build-web/wasm).
+const [shown, bigger] = backgroundFiles((await loadCore(path.join(root, 'build-web', 'wasm'))).form());
+const logical = (file) => contentNamed(file)?.logical;
+const sent = await Promise.all(files.filter((file) => logical(file) !== bigger.name)
     .map(async (file) => (await sizeOf(`${file}.br`)) ?? sizeOf(file)));
 console.log(`a first visit's files, as sent: ${(sent.reduce((a, b) => a + b, 0) / 1024).toFixed(1)} KiB\n`);
 
 // The static page: the same background, stretched the same way, nothing else.
 const staticSite = await mkdtemp(path.join(tmpdir(), 'rotasi-static-'));
-const background = files.find((file) => file.startsWith('background-785.'));
+const background = files.find((file) => logical(file) === shown.name);
 await copyFile(path.join(site, background), path.join(staticSite, background));
 await writeFile(path.join(staticSite, 'index.html'), `<!doctype html><html><head><meta charset="utf-8">
 <link rel="icon" href="data:,"><title>static</title></head><body style="margin:0">
-<img id="Image1" src="${background}" width="785" height="533" alt=""></body></html>`);
+<img id="Image1" src="${background}" width="${shown.width}" height="${shown.height}" alt=""></body></html>`);
 
 // The first frame, after navigation, in which the background is shown and, on the page,
 // the triangle drawn: a frame callback after both are there, in page time. The page

@@ -23,4 +23,12 @@ void PanelValues::select(Option option)
     selected_[static_cast<std::size_t>(option)] = true;
 }
 
+void PanelValues::setSelected(Option option, bool selected)
+{
+    if (selected)
+        select(option);
+    else
+        selected_[static_cast<std::size_t>(option)] = false;
+}
+
 } // namespace rotasi

@@ -15,10 +15,13 @@ public:
     void setText(Box box, std::string text);
     // Selecting one option clears the other, as on the window.
     void select(Option option);
+    // As select() when selected; otherwise clears this option alone, as a panel handed over
+    // option by option does.
+    void setSelected(Option option, bool selected);
 
 private:
-    std::array<std::string, 7> texts_;
-    std::array<bool, 2> selected_ {};
+    std::array<std::string, kBoxCount> texts_;
+    std::array<bool, kOptionCount> selected_ {};
 };
 
 } // namespace rotasi

@@ -10,6 +10,7 @@
 #include "transforms/shear.h"
 #include "transforms/translation.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -320,6 +321,40 @@ TEST(BoxName, ObjectNamesOfTheWindow)
     for (const auto& [box, name] : names)
         EXPECT_EQ(boxName(box), name);
 }
+
+// The options as set one at a time, as the page hands them over: selecting one clears the
+// other, clearing one leaves the other.
+struct SelectionCase {
+    const char* name;
+    std::vector<std::pair<Option, bool>> steps;
+    std::array<bool, kOptionCount> expected;
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Selection : public testing::TestWithParam<SelectionCase> { };
+
+TEST_P(Selection, SetOptionByOption)
+{
+    PanelValues panel;
+    for (const auto& [option, selected] : GetParam().steps)
+        panel.setSelected(option, selected);
+    EXPECT_EQ(panel.isSelected(Option::Option1), GetParam().expected[0]);
+    EXPECT_EQ(panel.isSelected(Option::Option2), GetParam().expected[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelValues, Selection,
+    testing::Values(SelectionCase { "NoneAtFirst", {}, { false, false } },
+        SelectionCase { "SelectingOneClearsTheOther",
+            { { Option::Option1, true }, { Option::Option2, true } }, { false, true } },
+        SelectionCase { "ClearingOneLeavesTheOther",
+            { { Option::Option1, true }, { Option::Option2, false } }, { true, false } },
+        SelectionCase { "ClearingTheSelectedOne",
+            { { Option::Option2, true }, { Option::Option2, false } }, { false, false } }),
+    CaseName());
 
 // Scaling can leave endpoints near the edge of the float range; every other handler must
 // treat them soundly: finite results, or a failure that changes nothing.

@@ -1,11 +1,15 @@
-// The bad-input table of tests/window/bad_input_test.cpp through the page: each odd or hostile
-// text in each box, then its row's button. The desktop driver, the reference, gets the
-// text where it can type it, else a plain text that reads as the same number ("1e999"
-// for a number too large), as that test does.
+// The bad-input table, which tests/window/bad_input_test.cpp plays through the window, through
+// the page: each odd or hostile text in each box, then its row's button. The desktop
+// driver, the reference, gets the text where it can type it, else a plain text that reads
+// as the same number ("1e999" for a number too large).
 // The page side goes through the tools/web-replay command itself.
 //   node tests/web/bad_input_test.mjs DESKTOP_REPLAY [--browser chromium|firefox]
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
 import { loadCore } from '../../web/load_core.mjs';
-import { CORE_BUILD, firstDifference, plainArguments, runDesktop, runWeb, testBrowser } from './drivers.mjs';
+import {
+    CORE_BUILD, ROOT, firstDifference, plainArguments, runDesktop, runWeb, testBrowser,
+} from './drivers.mjs';
 
 // Each text box with its row's command button, the one at the same height, and the number
 // that leaves the triangle where it is: 1 for a scale factor, else 0. From the core's table
@@ -21,28 +25,20 @@ async function designBoxes() {
 
 const BOXES = await designBoxes();
 
-// Name, text, and a plain text that reads as the same number.
-const TEXTS = [
-    ['megabyte of digits', `1${'0'.repeat(1 << 20)}`, '1e999'],
-    ['megabyte after a number', `2${'\u05D0'.repeat(1 << 20)}`, '2'],
-    ['multi-byte', '数字 3', '0'],
-    ['right-to-left', '\u05E9\u05DC\u05D5\u05DD 4', '0'],
-    ['number then right-to-left', '1.5\u200F\u05D0', '1.5'],
-    ['arabic-indic digits', '\u0663\u0664', '0'],
-    ['full-width digits', '\uFF11\uFF12', '0'],
-    ['control characters', '\u0001\u0002 5', '0'],
-    ['nan', 'nan', 'nan'],
-    ['inf', 'inf', 'inf'],
-    ['1e999', '1e999', '1e999'],
-    ['-1e999', '-1e999', '-1e999'],
-    ['1e-999', '1e-999', '1e-999'],
-    ['-0', '-0', '-0'],
-    ['0x10', '0x10', '0x10'],
-    ['+.5', '+.5', '+.5'],
-    ['5.', '5.', '5.'],
-    [' 7', ' 7', ' 7'],
-    ['1,5', '1,5', '1,5'],
-];
+// The rows both front ends' tests read (tests/data/bad_input.json): a name, the text (`text`,
+// then `repeat[0]` `repeat[1]` times where given), and the number it reads as (`reads`,
+// null for one too large).
+const { rows: TEXTS } = JSON.parse(
+    await readFile(path.join(ROOT, 'tests', 'data', 'bad_input.json'), 'utf8'));
+
+function textOf({ text, repeat }) {
+    return repeat ? text + repeat[0].repeat(repeat[1]) : text;
+}
+
+// A plain text the desktop driver types that reads as the same number.
+function plainTwin({ reads }) {
+    return reads === null ? '1e999' : String(reads);
+}
 
 // The other boxes at values that leave the triangle where it is; per row a scene off whole
 // twips and away from the axes, the text typed, the button clicked, the box set back.
@@ -61,12 +57,15 @@ const probe = await runDesktop(desktop, 'type trx \u00f1\ndump\n');
 const desktopTypesAnything = probe.status === 0;
 
 const rows = [];
-for (const [name, text, plain] of TEXTS) {
+for (const row of TEXTS) {
+    const text = textOf(row);
+    // Long texts take the desktop driver minutes key by key, and without non-ASCII input
+    // it cannot type the rest: the plain twin does as well.
+    const ascii = [...text].every((character) => character.charCodeAt(0) < 0x80);
+    const typeable = text.length < 1000 && (desktopTypesAnything || ascii);
     for (const [box, button, neutral] of BOXES) {
-        // Long texts take the desktop driver minutes key by key; the plain twin does as well.
-        const typeable = desktopTypesAnything && text.length < 1000;
-        rows.push({ name: `${name} in ${box}`, box, button, neutral, text,
-            plain: typeable ? text : plain });
+        rows.push({ name: `${row.name} in ${box}`, box, button, neutral, text,
+            plain: typeable ? text : plainTwin(row) });
     }
 }
 const [reference, page] = await Promise.all([

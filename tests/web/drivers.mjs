@@ -6,6 +6,7 @@ import { readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { browserFromArguments, launchBrowser } from '../../tools/web/browser.mjs';
+import { loadCore } from '../../web/load_core.mjs';
 import { PageSession } from '../../tools/web/page_session.mjs';
 import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
 
@@ -14,6 +15,21 @@ export const WEB_REPLAY = path.join(ROOT, 'tools', 'web-replay');
 export const SITE = process.env.ROTASI_SITE || path.join(ROOT, 'build-web', 'site');
 // The page's core as built for the site (rotasi-core.mjs, rotasi-core.wasm).
 export const CORE_BUILD = path.join(ROOT, 'build-web', 'wasm');
+
+// The site's core under Node: the design table the page is built from, and the scene as the
+// page starts it.
+export function siteCore() {
+    return loadCore(CORE_BUILD);
+}
+
+// The triangle as a core just loaded starts it: its corners as a screen reader hears them in
+// English, "(x, y), (x, y), (x, y)", and the drawing's endpoints, "X1 Y1 X2 Y2" for each of
+// Line1 to Line5 (Line3 to Line5 are the triangle's).
+export function startTriangle(core) {
+    const [ax, ay, bx, by, cx, cy] = core.vertices();
+    return { corners: `(${ax}, ${ay}), (${bx}, ${by}), (${cx}, ${cy})`,
+        endpoints: core.endpoints().split('\n').slice(0, 5) };
+}
 
 // The browser a test runs in: `--browser NAME` on its command line, else ROTASI_BROWSER,
 // else chromium.

@@ -34,13 +34,12 @@ export async function closeBrowsers() {
     await Promise.all(all.map((launched) => launched.close()));
 }
 
-// `beforeLoad`, a function, runs in the page (with `beforeLoadArgument`) before any of the
-// page's own scripts. With holdCore the core's bytes are held back until releaseCore() is
-// called, so the page shows its first frame, as built, and waits for the core; otherwise
-// it resolves once the page is ready. close() closes the page's context and server; the
-// browser stays for the next page, until closeBrowsers().
+// With holdCore the core's bytes are held back until releaseCore() is called, so the page
+// shows its first frame, as built, and waits for the core; otherwise it resolves once the
+// page is ready. close() closes the page's context and server; the browser stays for the
+// next page, until closeBrowsers().
 export async function openPage({ site = SITE, language = 'en-US', viewport = {}, path: at = '',
-    beforeLoad = null, beforeLoadArgument, holdCore = false } = {}) {
+    holdCore = false } = {}) {
     const server = await serveFolder(site);
     const browser = await takeBrowser(language);
     // A window of its own in a fresh context, as web-replay's sessions open theirs:
@@ -51,7 +50,6 @@ export async function openPage({ site = SITE, language = 'en-US', viewport = {},
     page.on('pageerror', (error) => errors.push(error));
     await page.bringToFront();
     await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1, ...viewport });
-    if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad, beforeLoadArgument);
     let release = () => {};
     if (holdCore) {
         const released = new Promise((resolve) => { release = resolve; });

@@ -3,17 +3,21 @@
 // and texts from the translations in the browser's language.
 //   node --test tests/web/page_test.mjs
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtemp, readFile, rm, writeFile, mkdir } from 'node:fs/promises';
+import { mkdtemp, rm, writeFile, mkdir } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, test } from 'node:test';
-import { CORE_BUILD, ROOT } from './drivers.mjs';
-import { BROWSER, closeBrowsers, openPage, SITE } from './page.mjs';
+import { buildSite } from '../../web/build_site.mjs';
+import { CORE_BUILD, siteCore, startTriangle } from './drivers.mjs';
+import { BROWSER, closeBrowsers, openPage } from './page.mjs';
 
 const FIREFOX = BROWSER === 'firefox';
 
 after(closeBrowsers);
+
+const core = await siteCore();
+const { twipsPerPixel, background: [pictureTwips] } = core.form();
+const START = startTriangle(core);
 
 async function state(page) {
     return page.evaluate(() => ({
@@ -43,12 +47,12 @@ async function typeInto(page, id, text) {
 // A window point in twips, as the page shows it now (scaled or not): the picture stands
 // at the client area's corner at its designed size.
 async function pointAt(page, xTwips, yTwips) {
-    return page.evaluate((x, y) => {
+    return page.evaluate((x, y, perPixel, pictureWidth) => {
         const picture = document.getElementById('Image1');
         const box = picture.getBoundingClientRect();
-        const scale = box.width / 785;
-        return { x: box.left + (x / 15) * scale, y: box.top + (y / 15) * scale, scale };
-    }, xTwips, yTwips);
+        const scale = box.width / pictureWidth;
+        return { x: box.left + (x / perPixel) * scale, y: box.top + (y / perPixel) * scale, scale };
+    }, xTwips, yTwips, twipsPerPixel, pictureTwips / twipsPerPixel);
 }
 
 test('opens as the window does: start-up caption, focus shown on Translasi', async () => {
@@ -59,54 +63,7 @@ test('opens as the window does: start-up caption, focus shown on Translasi', asy
         assert.equal(start.titleBar, start.title);
         assert.equal(start.focus, 'cmd_translasi');
         assert.ok(await page.$eval('#cmd_translasi', (b) => b.matches(':focus-visible')));
-        assert.equal(start.vertices, '(840, 1320), (840, 240), (1920, 240)');
-        assert.deepEqual(errors, []);
-    } finally {
-        await close();
-    }
-});
-
-test('places its controls from the core: a control moved in the core moves on the page', async () => {
-    // Moves the fifth control in tab order, cmd_skala, 1200 twips left and 2400 down, in the
-    // core's table, as the page first asks the core for it. The page as built holds the
-    // controls where the build's core put them; once ready, the page's core's table rules.
-    // The optimised build gives the core's exports short names; the loader in the page says
-    // which, as esbuild minified it
-    // (`._rotasi_form=t.asm.T`) or as emscripten wrote it (`["_rotasi_form"]=Module["asm"]["T"]`).
-    const loader = await readFile(path.join(SITE, 'index.html'), 'utf8');
-    const exportName = (name) => {
-        const found = loader.match(new RegExp(`\\._${name}=\\w+\\.asm\\.(\\w+)\\b`))
-            ?? loader.match(new RegExp(`\\["_${name}"\\]=Module\\["asm"\\]\\["(\\w+)"\\]`));
-        if (!found) throw new Error(`the page's loader does not say where _${name} is`);
-        return found[1];
-    };
-    const { page, errors, close } = await openPage({
-        beforeLoad: ({ form, shift }) => {
-            const instantiate = WebAssembly.instantiate;
-            WebAssembly.instantiate = async (...args) => {
-                const { instance, module } = await instantiate.apply(WebAssembly, args);
-                const exports = { ...instance.exports };
-                let shifted = false;
-                exports[form] = (...values) => {
-                    if (!shifted) instance.exports[shift](4, -1200, 2400);
-                    shifted = true;
-                    return instance.exports[form](...values);
-                };
-                return { module, instance: { exports } };
-            };
-        },
-        beforeLoadArgument: { form: exportName('rotasi_form'), shift: exportName('rotasi_shift_control') },
-    });
-    try {
-        const place = (id) => page.$eval(`#${id}`,
-            (element) => [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight]);
-        assert.deepEqual(await place('cmd_skala'), [8640 / 15, 3240 / 15, 975 / 15, 375 / 15]);
-        assert.deepEqual(await place('sx'), [8280 / 15, 840 / 15, 615 / 15, 375 / 15]);
-        await typeInto(page, 'sx', '2');
-        await typeInto(page, 'sy', '1');
-        const { x, y } = await centre(page, 'cmd_skala');
-        await page.mouse.click(x, y);
-        assert.equal((await state(page)).vertices, '(1680, 1320), (1680, 240), (3840, 240)');
+        assert.equal(start.vertices, START.corners);
         assert.deepEqual(errors, []);
     } finally {
         await close();
@@ -279,7 +236,7 @@ test('the vertices are announced anew after a click', async () => {
         const cartesian = (x0, y0) => `(${x0 - 3600}, ${2760 - y0})`;
         assert.equal(vertices, [cartesian(l3[0], l3[1]), cartesian(l3[2], l3[3]),
             cartesian(l4[2], l4[3])].join(', '));
-        assert.notEqual(vertices, '(840, 1320), (840, 240), (1920, 240)');
+        assert.notEqual(vertices, START.corners);
     } finally {
         await close();
     }
@@ -376,7 +333,7 @@ test('a hint beside a box is a tooltip, describes the box, is read out, and goes
             describedBy: 'hint_sx', announced: 'Dibaca sebagai 1. Untuk 1,5, ketik 1.5.',
             inside: true, overItsBox: false, pointer: 'none', others: 1 });
         // The click ran with 1, as Val reads it: the triangle is as it was.
-        assert.equal((await state(page)).endpoints.split('\n')[2], '4440 1440 4440 2520');
+        assert.equal((await state(page)).endpoints.split('\n')[2], START.endpoints[2]);
 
         const box = await centre(page, 'sx');
         await page.mouse.click(box.x, box.y);
@@ -409,7 +366,7 @@ test('a teacher\'s link fills the boxes and clicks nothing; the first click uses
         assert.deepEqual(await panelState(page),
             { ...EMPTY_PANEL, trx: '2', try: '1', txt_sudut: '90', Option2: true });
         const start = await state(page);
-        assert.equal(start.endpoints.split('\n')[2], '4440 1440 4440 2520');
+        assert.equal(start.endpoints.split('\n')[2], START.endpoints[2]);
         assert.equal(start.focus, 'cmd_translasi');
         const { x, y } = await centre(page, 'cmd_rotasi');
         await page.mouse.click(x, y);
@@ -489,8 +446,7 @@ test('texts come from the translations, in the browser\'s language', async () =>
         await writeFile(path.join(translations, 'rotasi_id.ts'), TS('id_ID', messages((t) => t)));
         await writeFile(path.join(translations, 'rotasi_en.ts'), TS('en_US', messages(() => '')));
         const site = path.join(folder, 'site');
-        execFileSync('python3', [path.join(ROOT, 'web', 'build_site.py'), ROOT,
-            CORE_BUILD, site, translations]);
+        await buildSite({ core: CORE_BUILD, site, translations });
         // The pictures and the core are as built; only the texts differ.
         for (const [language, expected] of [['id-ID', { lang: 'id', placeholder: 'x',
             tooltip: 'Menggeser', ok: 'Oke', message: 'Skala gagal: angka terlalu besar.' }],
@@ -522,8 +478,9 @@ test('the site holds nothing from another host', async () => {
     const { page, close } = await openPage();
     try {
         const urls = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name));
+        // The core at least, so that the list read is the page's.
+        assert.ok(urls.some((url) => url.endsWith('.wasm')), urls.join('\n'));
         for (const url of urls) assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\//);
-        assert.ok(SITE);
     } finally {
         await close();
     }

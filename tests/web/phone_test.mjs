@@ -5,7 +5,13 @@
 //   node --test tests/web/phone_test.mjs
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
+import { backgroundFiles } from '../../web/site_rules.mjs';
 import { startBrowser } from './browser_session.mjs';
+import { siteCore } from './drivers.mjs';
+
+const form = (await siteCore()).form();
+const { twipsPerPixel } = form;
+const [smaller, bigger] = backgroundFiles(form).map(({ name }) => name.replace(/\.webp$/, ''));
 
 const PHONES = [
     { name: 'upright 360 x 740', width: 360, height: 740, deviceScaleFactor: 3 },
@@ -97,13 +103,13 @@ async function pressPoint(page, name) {
 
 // A window point in twips as the page shows it now, scrolled into view.
 async function drawingPoint(page, xTwips, yTwips) {
-    return page.evaluate((x, y) => {
+    return page.evaluate((x, y, perPixel, pictureWidth) => {
         const picture = document.getElementById('Image1');
         picture.scrollIntoView({ block: 'start' });
         const box = picture.getBoundingClientRect();
-        const scale = box.width / 785;
-        return { x: box.left + (x / 15) * scale, y: box.top + (y / 15) * scale };
-    }, xTwips, yTwips);
+        const scale = box.width / pictureWidth;
+        return { x: box.left + (x / perPixel) * scale, y: box.top + (y / perPixel) * scale };
+    }, xTwips, yTwips, twipsPerPixel, form.background[0] / twipsPerPixel);
 }
 
 const SESSION = [['type', 'trx', '2'], ['type', 'try', '1'], ['press', 'cmd_translasi'],
@@ -141,7 +147,8 @@ for (const phone of PHONES) {
             if (phone.upright) {
                 // The drawing takes the width and nothing lies over it.
                 assert.ok(Math.abs(seen.drawing.width - seen.clientWidth) < 1, `drawing ${seen.drawing.width}`);
-                assert.ok(Math.abs(seen.drawing.height / seen.drawing.width - 428 / 735) < 0.01);
+                assert.ok(Math.abs(seen.drawing.height / seen.drawing.width
+                    - form.client[1] / form.client[0]) < 0.01);
                 for (const control of seen.controls) {
                     assert.ok(control.top >= seen.drawing.bottom, `${control.name} over the drawing`);
                     if (control.kind === 'text')
@@ -222,12 +229,13 @@ test('taps and the keyboard on a phone do what clicks do on the designed window'
 
 test('a phone gets the background at the size it shows it, not at its pixel ratio', async () => {
     // Lighthouse's phone, held upright at a pixel ratio of 1.75, shows the picture about
-    // 440 CSS pixels wide: the 785-pixel file is enough; at a ratio of 3 it is not.
+    // 440 CSS pixels wide: the smaller file, at the designed size, is enough; at a ratio of
+    // 3 it is not.
     const cases = [
-        [{ width: 412, height: 823, deviceScaleFactor: 1.75 }, 'background-785'],
-        [{ width: 360, height: 740, deviceScaleFactor: 3 }, 'background-1570'],
-        [{ width: 1280, height: 800, deviceScaleFactor: 1 }, 'background-785'],
-        [{ width: 1280, height: 800, deviceScaleFactor: 2 }, 'background-1570'],
+        [{ width: 412, height: 823, deviceScaleFactor: 1.75 }, smaller],
+        [{ width: 360, height: 740, deviceScaleFactor: 3 }, bigger],
+        [{ width: 1280, height: 800, deviceScaleFactor: 1 }, smaller],
+        [{ width: 1280, height: 800, deviceScaleFactor: 2 }, bigger],
     ];
     for (const [viewport, file] of cases) {
         const mobile = viewport.width < 800 ? { isMobile: true, hasTouch: true } : {};

@@ -3,19 +3,20 @@
 // installable app, and a content security policy no part of a session runs into.
 //   node --test tests/web/site_test.mjs
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { createHash } from 'node:crypto';
 import { mkdir, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { launchBrowser } from '../../tools/web/browser.mjs';
 import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
-import { CORE_BUILD, ROOT } from './drivers.mjs';
+import { buildSite } from '../../web/build_site.mjs';
+import { backgroundFiles, contentHash, contentNamed } from '../../web/site_rules.mjs';
+import { CORE_BUILD, siteCore } from './drivers.mjs';
 import { SITE } from './page.mjs';
 
 const KiB = 1024;
-const CONTENT_NAMED = /^(.+)\.([0-9a-f]{10})\.([a-z0-9]+)$/;
+// The background for a pixel ratio of 2, which a first visit at 1 does not fetch.
+const [, BIGGER_BACKGROUND] = backgroundFiles((await siteCore()).form());
 
 let browser;
 before(async () => {
@@ -88,10 +89,10 @@ test('every file but the page and its worker is named by its contents and sent a
     try {
         for (const file of files) {
             const data = await readFile(path.join(SITE, file));
-            const named = CONTENT_NAMED.exec(file);
+            const named = contentNamed(file);
             if (file !== 'index.html' && file !== 'service-worker.js') {
                 assert.ok(named, `${file} is not named by its contents`);
-                assert.equal(named[2], createHash('sha256').update(data).digest('hex').slice(0, 10), file);
+                assert.equal(named.hash, contentHash(data), file);
             }
             const textual = /\.(html|js|wasm|webmanifest|svg)$/.test(file);
             for (const encoding of ['br', 'gzip', 'identity']) {
@@ -135,7 +136,8 @@ test('after one visit the page opens and works with the server gone', async (t) 
                 const sent = server.sent();
                 t.diagnostic(`first visit: ${(sent / KiB).toFixed(1)} KiB`);
                 assert.ok(sent <= 150 * KiB, `${(sent / KiB).toFixed(1)} KiB:\n${server.requests.join('\n')}`);
-                assert.ok(!server.requests.some((line) => line.includes('background-1570')),
+                assert.ok(!server.requests.some((line) => contentNamed(line.split(' ')[0])
+                    ?.logical === BIGGER_BACKGROUND.name),
                     server.requests.join('\n'));
             }
             const picture = await page.$eval('#Image1', (image) => image.currentSrc);
@@ -165,8 +167,7 @@ test('a new build replaces the kept one whole on the next visit', async () => {
     const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-next-build-'));
     await mkdir(path.join(folder, 'translations'));
     const next = path.join(folder, 'site');
-    execFileSync('python3', [path.join(ROOT, 'web', 'build_site.py'), ROOT,
-        CORE_BUILD, next, path.join(folder, 'translations')]);
+    await buildSite({ core: CORE_BUILD, site: next, translations: path.join(folder, 'translations') });
     let server = await countingServer();
     const { context } = await freshTab();
     const visit = async () => {

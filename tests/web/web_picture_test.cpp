@@ -1,10 +1,13 @@
 // The page's pictures, which its build derives as WebP from the stored JPEGs, against the
-// stored pictures as the window shows them: the background stretched to 785 x 533 (and
-// twice that for a screen with two device pixels to one), and the part of the button's
-// picture its frame leaves in view. Lossy compression may blur a line by a few grey
-// levels; a wrong size, stretch or crop moves the graph paper's lines by whole pixels and
-// differs by tens.
+// stored pictures as the window shows them: the background stretched to the size of the
+// design's Image1 (and twice that for a screen with two device pixels to one), and the part
+// of the button's picture its frame leaves in view. Lossy compression may blur a line by a
+// few grey levels; a wrong size, stretch or crop moves the graph paper's lines by whole
+// pixels and differs by tens.
 //   ROTASI_SITE=build-web/site web_picture_test
+
+#include "form/design.h"
+#include "scene/units.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -92,12 +95,15 @@ void WebPictureTest::looksAsTheWindowShowsIt_data()
     QTest::addColumn<QImage>("expected");
     QTest::addColumn<double>("meanAtMost");
     QTest::addColumn<int>("nearlyAllAtMost");
+    // As web/site_rules.mjs names them: background-WIDTH.webp, the width shown.
+    const QSize shown(rotasi::kBackgroundSize.width / rotasi::kTwipsPerPixel,
+        rotasi::kBackgroundSize.height / rotasi::kTwipsPerPixel);
+    const auto background
+        = [](QSize size) { return QStringLiteral("background-%1.webp").arg(size.width()); };
     QTest::newRow("background at pixel ratio 1")
-        << QStringLiteral("background-785.webp") << shownByTheWindow("background.jpg", { 785, 533 })
-        << 4.0 << 26;
+        << background(shown) << shownByTheWindow("background.jpg", shown) << 4.0 << 26;
     QTest::newRow("background at pixel ratio 2")
-        << QStringLiteral("background-1570.webp")
-        << shownByTheWindow("background.jpg", { 1570, 1066 }) << 3.0 << 18;
+        << background(shown * 2) << shownByTheWindow("background.jpg", shown * 2) << 3.0 << 18;
     // The 65 x 25 button shows the unscaled picture centred, inside a two-pixel frame:
     // of the 335 x 800 picture, 61 x 21 pixels from (137, 390).
     QTest::newRow("button picture, the part in view")

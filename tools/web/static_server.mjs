@@ -3,13 +3,11 @@
 // files named by their contents kept for a year, everything else revalidated each time.
 import { createServer } from 'node:http';
 import sirv from 'sirv';
+import { contentNamed } from '../../web/site_rules.mjs';
 
-// The build names a file by the first ten hex digits of its contents' SHA-256:
-// rotasi-core.0123456789.wasm. Such a file never changes under its name.
-const CONTENT_NAMED = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
-
+// A file the build named by its contents never changes under its name.
 export function cacheControlFor(pathname) {
-    return CONTENT_NAMED.test(pathname) ? 'public, max-age=31536000, immutable' : 'no-cache';
+    return contentNamed(pathname) ? 'public, max-age=31536000, immutable' : 'no-cache';
 }
 
 // Where the page finds its service worker's script.

@@ -1,0 +1,219 @@
+// The window as a page, once the core is ready. The page only wires: the controls hand
+// their texts and option states to the core when a button is clicked, the core runs the
+// handler and says what to draw, and the captions and failures come from the core too.
+// The page as built already shows the first frame (web/src/first_frame.js), with the
+// controls where the core's design table puts them.
+//
+// A feature beside the window is a module of its own, whose object main.js hands to the
+// page; the page calls it at these points, each optional:
+//   adopt(page)              the core and the texts are ready
+//   clicking(page, step)     a command button was clicked and the panel handed over;
+//                            the core runs the click next
+//   clicked(page, step)      the click has run: step.failure is null or what failed
+//   resized(page)            the page's size changed
+// A step is { control, panel, failure }: the command button of the design table, the
+// panel as it was when the button was clicked (panelNow), and the outcome. The hints
+// beside the boxes (hints.js) are such a feature; a log of the steps or a teacher's task
+// would be others, each with a section of its own in web/index.html.
+import { drawingMarkup, drawingSize } from './markup.js';
+import { Texts, triangleDescription, wording } from './texts.js';
+
+function reword(element, word) {
+    for (const [name, value] of Object.entries(word)) {
+        if (name === 'text') element.textContent = value;
+        else if (value === undefined) element.removeAttribute(name);
+        else element.setAttribute(name, value);
+    }
+}
+
+// The panel as it is now, by control name: a box's text, an option's state.
+export function panelNow(client) {
+    return Object.fromEntries([...client.querySelectorAll('input')].map(
+        (input) => [input.id, input.type === 'radio' ? input.checked : input.value]));
+}
+
+// Whether the panel stands below the drawing (the stylesheet says so).
+function stacked(client) {
+    return getComputedStyle(client).getPropertyValue('--layout').trim() === 'stacked';
+}
+
+// The tab chain is a ring, as in the window: Tab on the last control goes to the first,
+// Shift+Tab on the first to the last.
+export function ringTab(event, client) {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+    const stops = client.querySelectorAll('button, input');
+    const [first, last] = [stops[0], stops[stops.length - 1]];
+    const [from, to] = event.shiftKey ? [first, last] : [last, first];
+    if (event.target !== from) return;
+    event.preventDefault();
+    to.focus();
+}
+
+// A screen a little narrower than the window shows it smaller; every coordinate stays
+// as designed, and the pointer is read back through the same scale. The room is the
+// page's own width: a phone's window widens to what overflows it, the page does not.
+// Narrower still, the stylesheet stacks the panel below the drawing instead. The window's
+// width with its frame is the stylesheet's, as the build wrote it from the core's table.
+export function fit() {
+    const client = document.getElementById('client');
+    const room = document.documentElement.clientWidth;
+    const needed = Number(getComputedStyle(document.documentElement)
+        .getPropertyValue('--window-w'));
+    document.getElementById('fit').style.transform
+        = !stacked(client) && room < needed ? `scale(${room / needed})` : '';
+}
+
+// Where a pointer event is over the picture, in the picture's shown pixels, with the
+// picture's shown width, when it is over the picture or the bare surface: controls and
+// the label keep their pointer moves to themselves, and the drawing takes none.
+export function pointerOnPicture(event, client, picture) {
+    if (event.target !== client && event.target !== picture) return null;
+    const box = picture.getBoundingClientRect();
+    return { x: event.clientX - box.left, y: event.clientY - box.top, shownWidth: box.width };
+}
+
+export class Page {
+    constructor(core, texts, features = []) {
+        this.core = core;
+        this.texts = texts;
+        this.features = features;
+        this.form = core.form();
+        this.twipsPerPixel = this.form.twipsPerPixel;
+        this.client = document.getElementById('client');
+        this.drawing = document.getElementById('drawing');
+        this.titleBar = document.getElementById('caption');
+        this.vertices = document.getElementById('vertices');
+        this.dialog = document.getElementById('failure');
+        // Settled once the core has drawn for the first time.
+        this.drawn = new Promise((resolve) => { this.hasDrawn = resolve; });
+        this.boxes = [];
+        this.options = [];
+    }
+
+    // Calls `what` on every feature that has it.
+    tell(what, ...values) {
+        for (const feature of this.features) feature[what]?.(this, ...values);
+    }
+
+    // The controls are in the page as built. The page finds them by the core's numbering,
+    // and words them anew where the browser's language is not the one the build chose.
+    adopt() {
+        for (const control of this.form.controls) {
+            const element = document.getElementById(control.name);
+            if (control.kind === 'text') this.boxes[control.box] = element;
+            if (control.kind === 'option') this.options[control.option] = element;
+        }
+        if (document.documentElement.lang !== this.texts.language) {
+            document.documentElement.lang = this.texts.language;
+            for (const [id, word] of Object.entries(wording(this.form.controls, this.texts)))
+                reword(document.getElementById(id), word);
+        }
+        this.tell('adopt');
+    }
+
+    // Form_Load as the page was built: the start-up caption and the drawing; here the same
+    // from the core, which draws the layer anew from then on.
+    start() {
+        this.setCaption(this.core.startupCaption());
+        const vertices = triangleDescription(this.texts, this.core.vertices());
+        if (this.vertices.textContent !== vertices) this.vertices.textContent = vertices;
+        this.drawing.dataset.endpoints = this.core.endpoints();
+        // It reports the client area's size first right after the next layout, before
+        // the paint: the drawing comes with that frame, no layout forced.
+        new ResizeObserver(([entry]) => this.draw(...this.drawnArea(entry.contentRect.width,
+            entry.contentRect.height))).observe(this.client);
+    }
+
+    resized() {
+        this.tell('resized');
+    }
+
+    setCaption(caption) {
+        document.title = caption;
+        this.titleBar.textContent = caption;
+    }
+
+    // A pointer over the picture (pointerOnPicture). The picture stands at the client
+    // area's corner, at its designed size times the scale the window is shown at; shown
+    // smaller or larger, a point lies between the window's pixels and reads as the
+    // nearest one. Stacked, only the drawing reads out: the panel is no window surface.
+    readOut({ x: left, y: top, shownWidth }) {
+        const scale = shownWidth / this.pictureWidth();
+        const pixel = (at) => (scale === 1 ? at : Math.round(at / scale));
+        const x = pixel(left) * this.twipsPerPixel;
+        const y = pixel(top) * this.twipsPerPixel;
+        const [width, height] = this.form.client;
+        if (stacked(this.client) && (x >= width || y >= height)) return;
+        const caption = this.core.pointerCaption(x, y);
+        if (caption !== null) this.setCaption(caption);
+    }
+
+    // A command button's click, with the panel as it was when the button was clicked
+    // (panelNow), handed over as the handlers read it.
+    click(name, panel) {
+        const control = this.form.controls.find((c) => c.name === name && c.command !== undefined);
+        if (!control) return;
+        this.boxes.forEach((box, index) => this.core.setText(index, panel[box.id]));
+        this.options.forEach((radio, index) => this.core.setOption(index, panel[radio.id]));
+        const step = { control, panel, failure: null };
+        this.tell('clicking', step);
+        step.failure = this.core.click(control.command);
+        if (step.failure) {
+            this.showFailure(control.caption, step.failure);
+        } else {
+            this.draw(...this.drawnArea(this.client.clientWidth, this.client.clientHeight));
+            this.announce();
+        }
+        this.tell('clicked', step);
+    }
+
+    failureMessage(operation, failure) {
+        const text = (key) => this.texts.get(key) ?? '';
+        const placeholder = failure.box ? text(`Panel|${failure.box} placeholder`) : '';
+        return this.core.failureMessage([text('Failure|message'), text('Failure|message with box')],
+            operation, placeholder, text(`Failure|${failure.kind}`));
+    }
+
+    showFailure(operation, failure) {
+        const title = this.texts.get('Failure|title');
+        document.getElementById('failure-title').textContent
+            = title ? Texts.fill(title, operation) : operation;
+        document.getElementById('failure-message').textContent
+            = this.failureMessage(operation, failure);
+        this.dialog.dataset.kind = failure.kind;
+        this.dialog.dataset.box = failure.box;
+        this.dialog.showModal();
+    }
+
+    announce() {
+        this.vertices.textContent = triangleDescription(this.texts, this.core.vertices());
+        this.drawing.dataset.endpoints = this.core.endpoints();
+    }
+
+    // The drawn part of the client area, in window pixels: all of it as designed (the area
+    // can be resized), the designed area where the panel stands below it.
+    drawnArea(width, height) {
+        const [clientWidth, clientHeight] = this.form.client;
+        return stacked(this.client)
+            ? [clientWidth / this.twipsPerPixel, clientHeight / this.twipsPerPixel]
+            : [width, height];
+    }
+
+    // The picture's designed width in window pixels.
+    pictureWidth() {
+        return this.form.background[0] / this.twipsPerPixel;
+    }
+
+    // The segments as the core clips them to the client area, one pen width per pixel of
+    // 15 twips, as vectors: the browser draws them at the screen's own pixels, at any pixel
+    // ratio and, stacked, as much smaller or larger as the picture is shown (the
+    // stylesheet sizes the layer then).
+    draw(width, height) {
+        for (const [name, value] of Object.entries(drawingSize(width, height)))
+            this.drawing.setAttribute(name, value);
+        const twipsPerPixel = this.twipsPerPixel;
+        this.drawing.innerHTML = drawingMarkup(
+            this.core.drawing(width * twipsPerPixel, height * twipsPerPixel), twipsPerPixel);
+        this.hasDrawn();
+    }
+}

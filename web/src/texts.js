@@ -1,0 +1,70 @@
+// The page's texts, from the program's Qt Linguist files (translations/*.ts, which the
+// build reads into a catalogue inside the page), and what each element of the page says
+// in a language.
+
+// The contexts of the texts the page shows. The rest (the command line's help, Qt's own
+// widgets' menus and accessible actions) belong to the desktop program alone.
+const PAGE_CONTEXTS = ['Panel', 'Hint', 'Failure', 'Triangle', 'QPlatformTheme'];
+
+// The catalogue ({language: {key: entry}}) with only the texts the page shows.
+export function pageCatalogue(catalogue) {
+    const shown = (key) => PAGE_CONTEXTS.includes(key.slice(0, key.indexOf('|')));
+    return Object.fromEntries(Object.entries(catalogue).map(([language, entries]) =>
+        [language, Object.fromEntries(Object.entries(entries).filter(([key]) => shown(key)))]));
+}
+
+// Texts looked up by context and disambiguation ("Panel|trx placeholder"), or by context
+// and source where Qt's own strings have none ("QPlatformTheme||OK"). A text missing in
+// the language falls back to the source.
+export class Texts {
+    constructor(catalogue, language) {
+        this.catalogue = catalogue;
+        this.language = language;
+    }
+
+    get(key) {
+        const entry = this.catalogue[this.language]?.[key];
+        if (entry?.translation) return entry.translation;
+        if (entry?.source) return entry.source;
+        for (const other of Object.values(this.catalogue))
+            if (other[key]?.source) return other[key].source;
+        return undefined;
+    }
+
+    // Fills %1, %2, ... as Qt's arg() does.
+    static fill(pattern, ...values) {
+        return pattern.replace(/%(\d)/g, (whole, n) => values[n - 1] ?? whole);
+    }
+}
+
+// What a screen reader hears of the triangle: its corners (Core.vertices) in the language.
+export function triangleDescription(texts, vertices) {
+    const pattern = texts.get('Triangle|description') ?? '(%1, %2), (%3, %4), (%5, %6)';
+    return Texts.fill(pattern, ...vertices);
+}
+
+// What the elements say in a language, by element id: accessible name, tooltip,
+// description and placeholder as attributes (undefined: none), `text` for what shows.
+// The build writes them into the page in its own language; the page sets them anew when
+// the browser's language is another.
+export function wording(controls, texts) {
+    const words = {};
+    for (const control of controls) {
+        const text = (role) => texts.get(`Panel|${control.name} ${role}`);
+        const word = {};
+        if (control.kind === 'text') {
+            word.placeholder = text('placeholder');
+            word['aria-label'] = word.placeholder ?? control.name;
+        }
+        if (control.kind === 'label') word.text = text('name') ?? '';
+        word['aria-label'] = text('name') ?? word['aria-label'];
+        word.title = text('tooltip');
+        word['aria-description'] = text('description');
+        words[control.name] = word;
+    }
+    const refleksi = controls.find((control) => control.name === 'cmd_refleksi');
+    words['option-group'] = { 'aria-label': refleksi.caption };
+    words.drawing = { 'aria-label': texts.get('Triangle|name') ?? 'Rotasi' };
+    words['failure-ok'] = { text: texts.get('QPlatformTheme||OK') ?? 'OK' };
+    return words;
+}
