@@ -4,6 +4,7 @@
 #include "runtime/failure.h"
 #include "runtime/failure_message.h"
 #include "runtime/hint_message.h"
+#include "source_text.h"
 
 #include <QCoreApplication>
 #include <string>
@@ -12,12 +13,8 @@ namespace rotasi {
 
 namespace {
 
-// The cause of a failure in plain words, by the kind's short name.
-struct Cause {
-    const char* source;
-    const char* kind;
-};
-constexpr Cause kCauses[] = {
+// The cause of a failure in plain words, disambiguated by the kind's short name.
+constexpr SourceText kCauses[] = {
     QT_TRANSLATE_NOOP3("Failure", "a number is too large", "overflow"),
     QT_TRANSLATE_NOOP3("Failure", "a calculation has no valid result", "invalid"),
     QT_TRANSLATE_NOOP3("Failure", "a division by zero", "division-by-zero"),
@@ -25,9 +22,8 @@ constexpr Cause kCauses[] = {
 
 QString causeText(FailureKind kind)
 {
-    for (const Cause& cause : kCauses) {
-        if (qstrcmp(cause.kind, kindName(kind)) == 0)
-            return QCoreApplication::translate("Failure", cause.source, cause.kind);
+    for (const SourceText& cause : kCauses) {
+        if (qstrcmp(cause.disambiguation, kindName(kind)) == 0) return translated("Failure", cause);
     }
     return QString::fromUtf8(kindName(kind));
 }

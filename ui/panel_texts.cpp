@@ -1,5 +1,7 @@
 #include "panel_texts.h"
 
+#include "source_text.h"
+
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QWidget>
@@ -8,14 +10,10 @@ namespace rotasi {
 
 namespace {
 
-struct PanelText {
-    const char* source;
-    const char* disambiguation; // "<object name> <role>"
-};
-
 // The placeholders are as short as can be: a box is 41 pixels wide. The x and y of a row
 // are the same letters in every language; the row's button says which operation they feed.
-constexpr PanelText kTexts[] = {
+// Each disambiguated by "<object name> <role>".
+constexpr SourceText kTexts[] = {
     QT_TRANSLATE_NOOP3("Panel",
         "Transforms a triangle on Cartesian axes with the controls at the right.",
         "Rotasi description"),
@@ -124,9 +122,9 @@ constexpr PanelText kTexts[] = {
         "txt_shy description"),
 };
 
-QString translated(const PanelText& text)
+QString translated(const SourceText& text)
 {
-    return QCoreApplication::translate("Panel", text.source, text.disambiguation);
+    return translated("Panel", text);
 }
 
 void apply(QWidget& control, const QString& role, const QString& text)
@@ -147,7 +145,7 @@ void apply(QWidget& control, const QString& role, const QString& text)
 QString panelText(const QString& control, const QString& role)
 {
     const QString wanted = control + QLatin1Char(' ') + role;
-    for (const PanelText& text : kTexts) {
+    for (const SourceText& text : kTexts) {
         if (wanted == QLatin1String(text.disambiguation)) return translated(text);
     }
     return {};
@@ -155,7 +153,7 @@ QString panelText(const QString& control, const QString& role)
 
 void describePanel(QWidget& window)
 {
-    for (const PanelText& text : kTexts) {
+    for (const SourceText& text : kTexts) {
         const QString disambiguation = QString::fromLatin1(text.disambiguation);
         const QString name = disambiguation.section(QLatin1Char(' '), 0, 0);
         const QString role = disambiguation.section(QLatin1Char(' '), 1);

@@ -1,17 +1,13 @@
 #include "step_texts.h"
 
-#include <QCoreApplication>
+#include "source_text.h"
 
 namespace rotasi {
 
 namespace {
 
 // In StepPatterns' order. The notation is the one Indonesian textbooks use.
-struct StepText {
-    const char* source;
-    const char* disambiguation;
-};
-constexpr StepText kPatterns[] = {
+constexpr SourceText kPatterns[] = {
     QT_TRANSLATE_NOOP3("Steps", "Start", "start"),
     //: Translation by %1 twips right and %2 twips up.
     QT_TRANSLATE_NOOP3("Steps", "T(%1, %2)", "translation"),
@@ -34,17 +30,12 @@ constexpr StepText kPatterns[] = {
 };
 static_assert(std::size(kPatterns) == kStepPatternCount);
 
-std::string translated(const StepText& text)
-{
-    return QCoreApplication::translate("Steps", text.source, text.disambiguation).toStdString();
-}
-
 } // namespace
 
 StepTexts::StepTexts()
 {
     for (std::size_t i = 0; i < kStepPatternCount; ++i)
-        texts_[i] = translated(kPatterns[i]);
+        texts_[i] = translated("Steps", kPatterns[i]).toStdString();
     patterns_ = { texts_[0], texts_[1], texts_[2], texts_[3], texts_[4], texts_[5], texts_[6],
         texts_[7], texts_[8], texts_[9], texts_[10] };
 }

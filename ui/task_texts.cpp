@@ -1,18 +1,13 @@
 #include "task_texts.h"
 
-#include <QCoreApplication>
+#include "source_text.h"
 
 namespace rotasi {
 
 namespace {
 
-struct TaskText {
-    const char* source;
-    const char* disambiguation;
-};
-
 // In VerdictPatterns' order.
-constexpr TaskText kVerdict[] = {
+constexpr SourceText kVerdict[] = {
     //: %1 is a distance in twips.
     QT_TRANSLATE_NOOP3(
         "Task", "Not yet: the farthest corner is %1 twips from its place.", "not yet"),
@@ -27,7 +22,7 @@ constexpr TaskText kVerdict[] = {
 static_assert(std::size(kVerdict) == kVerdictPatternCount);
 
 // In LinkProblem's order, None first.
-constexpr TaskText kRefusals[] = {
+constexpr SourceText kRefusals[] = {
     { "", "" },
     QT_TRANSLATE_NOOP3(
         "Task", "The task in this link was left out: the link is too long.", "refused, too long"),
@@ -51,17 +46,12 @@ constexpr TaskText kRefusals[] = {
         "refused, too many"),
 };
 
-QString translated(const TaskText& text)
-{
-    return QCoreApplication::translate("Task", text.source, text.disambiguation);
-}
-
 } // namespace
 
 TaskTexts::TaskTexts()
 {
     for (std::size_t i = 0; i < kVerdictPatternCount; ++i)
-        texts_[i] = translated(kVerdict[i]).toStdString();
+        texts_[i] = translated("Task", kVerdict[i]).toStdString();
     patterns_ = { texts_[0], texts_[1], texts_[2], texts_[3], texts_[4] };
 }
 
@@ -75,7 +65,7 @@ QString TaskTexts::refusal(LinkProblem problem, std::size_t step)
 {
     const auto index = static_cast<std::size_t>(problem);
     if (index == 0 || index >= std::size(kRefusals)) return {};
-    QString text = translated(kRefusals[index]);
+    QString text = translated("Task", kRefusals[index]);
     return text.contains(QLatin1String("%1")) ? text.arg(step) : text;
 }
 
