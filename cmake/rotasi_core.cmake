@@ -79,6 +79,7 @@ rotasi_layer(record BELOW rotasi_form SOURCES
 rotasi_layer(task BELOW rotasi_record SOURCES
     ${ROTASI_ROOT}/task/link.cpp
     ${ROTASI_ROOT}/task/outline.cpp
+    ${ROTASI_ROOT}/task/query.cpp
     ${ROTASI_ROOT}/task/replay.cpp
     ${ROTASI_ROOT}/task/task.cpp
     ${ROTASI_ROOT}/task/verdict.cpp

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rotasi {
+
+// A link's query read as a browser reads one (URLSearchParams), for the task's reader.
+
+// The query of a link, or the query alone, without "?" and without a fragment; empty for a
+// link without one.
+std::string_view queryOf(std::string_view link);
+
+// Each name's values, in order: "&" between pairs, "=" between a name and its value, "+"
+// a blank, %XX a byte, and bytes that are not well-formed UTF-8 each read as U+FFFD.
+std::map<std::string, std::vector<std::string>> queryParameters(std::string_view query);
+
+// Characters, not bytes, of UTF-8.
+std::size_t characters(std::string_view text);
+
+// Whether a text holds a control character (U+0000 to U+001F, U+007F to U+009F), none of
+// which a key types into a box.
+bool holdsControlCharacter(std::string_view text);
+
+} // namespace rotasi
