@@ -45,10 +45,8 @@ double medianMicroseconds(std::vector<qint64> nanoseconds)
     return nanoseconds[nanoseconds.size() / 2] / 1000.0;
 }
 
-// Clicks Rotasi `repeats` times, each time until every counter has seen a paint. A function
-// of its own, so that a profiler can be told to count these clicks alone
-// (valgrind --tool=callgrind --toggle-collect='*clickRotasi*').
-[[gnu::noinline]] std::vector<qint64> clickRotasi(
+// Clicks Rotasi `repeats` times, each time until every counter has seen a paint.
+std::vector<qint64> clickRotasi(
     WindowDriver& driver, std::span<const PaintCounter* const> counters, int repeats)
 {
     std::vector<qint64> clicks;
@@ -72,6 +70,22 @@ double medianMicroseconds(std::vector<qint64> nanoseconds)
     return clicks;
 }
 
+// The two runs of clicks, each a function of its own, so that a profiler can be told to
+// count one of them alone (valgrind --tool=callgrind --toggle-collect='*clicksWithLog*').
+[[gnu::noinline]] std::vector<qint64> clicksWithoutLog(
+    WindowDriver& driver, const PaintCounter& drawing, int repeats)
+{
+    const PaintCounter* counters[] = { &drawing };
+    return clickRotasi(driver, counters, repeats);
+}
+
+[[gnu::noinline]] std::vector<qint64> clicksWithLog(
+    WindowDriver& driver, const PaintCounter& drawing, const PaintCounter& log, int repeats)
+{
+    const PaintCounter* counters[] = { &drawing, &log };
+    return clickRotasi(driver, counters, repeats);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -88,8 +102,7 @@ int main(int argc, char* argv[])
     window.findChild<QWidget*>(QStringLiteral("scene"))->installEventFilter(&counter);
     window.findChild<QLineEdit*>(QStringLiteral("txt_sudut"))->setText(QStringLiteral("30"));
 
-    const PaintCounter* drawing[] = { &counter };
-    const std::vector<qint64> clicks = clickRotasi(driver, drawing, repeats);
+    const std::vector<qint64> clicks = clicksWithoutLog(driver, counter, repeats);
 
     std::vector<qint64> moves;
     QElapsedTimer clock;
@@ -115,8 +128,7 @@ int main(int argc, char* argv[])
         driver.click(QStringLiteral("cmd_rotasi"));
     QTest::qWait(50);
 
-    const PaintCounter* bothWindows[] = { &counter, &logCounter };
-    const std::vector<qint64> loggedClicks = clickRotasi(driver, bothWindows, repeats);
+    const std::vector<qint64> loggedClicks = clicksWithLog(driver, counter, logCounter, repeats);
     std::printf("click to repainted frame of both windows, the log shown with %zu steps: "
                 "median %.1f us over %d clicks\n",
         window.record().size(), medianMicroseconds(loggedClicks), repeats);
