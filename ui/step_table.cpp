@@ -63,7 +63,8 @@ void StepTable::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int e
 void StepTable::dataChanged(
     const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
-    if (topLeft.parent() == rootIndex() && widthsFollowModel(rowCount())) {
+    if (topLeft.isValid() && bottomRight.isValid() && topLeft.parent() == rootIndex()
+        && widthsFollowModel(rowCount())) {
         for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
             for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
                 widths_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)] = -1;

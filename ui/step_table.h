@@ -11,7 +11,8 @@ namespace rotasi {
 // full. This one measures a cell once, when its row arrives or changes, and answers with
 // the widest of the same rows the table view would have measured (the shown rows first,
 // as many as the header's resizeContentsPrecision), so every column keeps the width it
-// had.
+// had. It adds no signals or slots (no Q_OBJECT): to Qt, its accessibility and its styles,
+// it is a QTableView as before.
 class StepTable : public QTableView {
 public:
     using QTableView::QTableView;
