@@ -7,6 +7,8 @@
 // text (a floor for any window that shows text, which must first load the fonts), and then the page
 // faults taken so far, as "faults=<count>" (on a virtual machine each costs several microseconds),
 // and the resident memory then, as "resident=<KiB>". Started by rotasi-startup-bench.
+// With ROTASI_PROBE_SMAPS=<file> in the environment it also copies /proc/self/smaps to that
+// file at the first frame, to see which mappings hold the resident memory.
 
 #include "jpeg/internal/decode_finished_hook.h"
 #include "process_memory.h"
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <sys/resource.h>
 
@@ -66,6 +69,10 @@ protected:
                 const auto memory = rotasi::ProcessMemory::now();
                 rusage usage {};
                 getrusage(RUSAGE_SELF, &usage);
+                if (const QByteArray smaps = qgetenv("ROTASI_PROBE_SMAPS"); !smaps.isEmpty()) {
+                    // Read as a stream: the kernel gives its size as 0.
+                    std::ofstream(smaps.constData()) << std::ifstream("/proc/self/smaps").rdbuf();
+                }
                 std::printf("painted %ld main=%lld app=%lld window=%lld pictures=%lld paint=%lld "
                             "frame=%lld faults=%ld resident=%ld\n",
                     memory.peakKiB, phases.main, phases.app, phases.window, picturesDecoded.load(),

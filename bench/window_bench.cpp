@@ -1,18 +1,25 @@
 // Click-to-repaint and move-to-caption in the real window: the median time from a click
 // on a transformation button until the changed frame is painted, and from a pointer move
-// until the caption is written.
+// until the caption is written. Then the log of steps is opened beside the window and
+// filled to the 1,000 steps the record keeps, and the clicks are timed again, each until
+// both windows have painted it: the drawing, and the log's table with its new last row
+// (past 1,000 steps, the oldest row goes as the new one comes).
 //   build/bench/rotasi-window-bench [repeats]
 
 #include "driver/window_driver.h"
+#include "record/step_record.h"
 #include "ui/rotasi.h"
+#include "ui/step_log.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTableView>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 using namespace rotasi;
@@ -38,6 +45,47 @@ double medianMicroseconds(std::vector<qint64> nanoseconds)
     return nanoseconds[nanoseconds.size() / 2] / 1000.0;
 }
 
+// Clicks Rotasi `repeats` times, each time until every counter has seen a paint.
+std::vector<qint64> clickRotasi(
+    WindowDriver& driver, std::span<const PaintCounter* const> counters, int repeats)
+{
+    std::vector<qint64> clicks;
+    QElapsedTimer clock;
+    std::vector<int> before(counters.size());
+    const auto allPainted = [&] {
+        for (std::size_t i = 0; i < counters.size(); ++i) {
+            if (counters[i]->paints == before[i]) return false;
+        }
+        return true;
+    };
+    for (int i = 0; i < repeats; ++i) {
+        for (std::size_t c = 0; c < counters.size(); ++c)
+            before[c] = counters[c]->paints;
+        clock.start();
+        driver.click(QStringLiteral("cmd_rotasi"));
+        while (!allPainted())
+            QCoreApplication::processEvents();
+        clicks.push_back(clock.nsecsElapsed());
+    }
+    return clicks;
+}
+
+// The two runs of clicks, each a function of its own, so that a profiler can be told to
+// count one of them alone (valgrind --tool=callgrind --toggle-collect='*clicksWithLog*').
+[[gnu::noinline]] std::vector<qint64> clicksWithoutLog(
+    WindowDriver& driver, const PaintCounter& drawing, int repeats)
+{
+    const PaintCounter* counters[] = { &drawing };
+    return clickRotasi(driver, counters, repeats);
+}
+
+[[gnu::noinline]] std::vector<qint64> clicksWithLog(
+    WindowDriver& driver, const PaintCounter& drawing, const PaintCounter& log, int repeats)
+{
+    const PaintCounter* counters[] = { &drawing, &log };
+    return clickRotasi(driver, counters, repeats);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -54,18 +102,10 @@ int main(int argc, char* argv[])
     window.findChild<QWidget*>(QStringLiteral("scene"))->installEventFilter(&counter);
     window.findChild<QLineEdit*>(QStringLiteral("txt_sudut"))->setText(QStringLiteral("30"));
 
-    std::vector<qint64> clicks;
-    QElapsedTimer clock;
-    for (int i = 0; i < repeats; ++i) {
-        const int paintsBefore = counter.paints;
-        clock.start();
-        driver.click(QStringLiteral("cmd_rotasi"));
-        while (counter.paints == paintsBefore)
-            QCoreApplication::processEvents();
-        clicks.push_back(clock.nsecsElapsed());
-    }
+    const std::vector<qint64> clicks = clicksWithoutLog(driver, counter, repeats);
 
     std::vector<qint64> moves;
+    QElapsedTimer clock;
     for (int i = 0; i < repeats; ++i) {
         clock.start();
         driver.move(QPoint(10 + i % 500, 10 + i % 300));
@@ -76,5 +116,21 @@ int main(int argc, char* argv[])
         medianMicroseconds(clicks), repeats);
     std::printf("pointer move to caption: median %.1f us over %d moves\n",
         medianMicroseconds(moves), repeats);
+
+    window.showSteps();
+    QWidget* log = window.stepLog();
+    if (!QTest::qWaitForWindowExposed(log)) return 1;
+    PaintCounter logCounter;
+    log->findChild<QTableView*>(QStringLiteral("steps_table"))
+        ->viewport()
+        ->installEventFilter(&logCounter);
+    while (window.record().size() < StepRecord::kKeptSteps)
+        driver.click(QStringLiteral("cmd_rotasi"));
+    QTest::qWait(50);
+
+    const std::vector<qint64> loggedClicks = clicksWithLog(driver, counter, logCounter, repeats);
+    std::printf("click to repainted frame of both windows, the log shown with %zu steps: "
+                "median %.1f us over %d clicks\n",
+        window.record().size(), medianMicroseconds(loggedClicks), repeats);
     return 0;
 }

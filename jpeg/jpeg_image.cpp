@@ -4,6 +4,7 @@
 #include "internal/huge_pages.h"
 #include "internal/jpeg_coefficient_memory.h"
 #include "internal/jpeg_library.h"
+#include "internal/program_pages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@ namespace {
 // could skip the destructor of.
 struct Decoder {
     const JpegLibrary* jpeg = nullptr;
+    QByteArrayView data;
     jpeg_decompress_struct info {};
     jpeg_error_mgr errors {};
     JpegCoefficientMemory memory {};
@@ -60,11 +62,12 @@ bool create(Decoder& decoder)
     return true;
 }
 
-bool readHeader(Decoder& decoder, QByteArrayView data, QSize shownSize)
+bool readHeader(Decoder& decoder, QSize shownSize)
 {
     if (setjmp(decoder.failed)) return false;
-    decoder.jpeg->memorySource(&decoder.info, reinterpret_cast<const unsigned char*>(data.data()),
-        static_cast<unsigned long>(data.size()));
+    decoder.jpeg->memorySource(&decoder.info,
+        reinterpret_cast<const unsigned char*>(decoder.data.data()),
+        static_cast<unsigned long>(decoder.data.size()));
     decoder.jpeg->readHeader(&decoder.info, TRUE);
     decoder.info.out_color_space = kScreenOrder;
     decoder.info.scale_num
@@ -86,6 +89,10 @@ bool readRows(Decoder& decoder, uchar* strip, int firstRow, int endRow, RowSink 
 {
     if (setjmp(decoder.failed)) return false;
     decoder.jpeg->startDecompress(&decoder.info);
+    // A progressive picture has been read whole by now, before its first row comes out:
+    // its compressed bytes go back while the rows are made, when the decode holds most.
+    if (decoder.jpeg->inputComplete(&decoder.info))
+        releaseProgramPages(decoder.data.data(), std::size_t(decoder.data.size()));
     const std::size_t bytesPerRow = std::size_t(decoder.info.output_width) * 4;
     JSAMPROW rows[kStripRows];
     for (int i = 0; i < kStripRows; ++i)
@@ -154,9 +161,9 @@ QRect centredPart(QSize whole, QSize part)
     return QRect(topLeft, part);
 }
 
-QImage decodeWith(Decoder& decoder, QByteArrayView data, QSize shownSize, QSize keptPart)
+QImage decodeWith(Decoder& decoder, QSize shownSize, QSize keptPart)
 {
-    if (!readHeader(decoder, data, shownSize) || decoder.info.out_color_components != 4) return {};
+    if (!readHeader(decoder, shownSize) || decoder.info.out_color_components != 4) return {};
     const QSize decoded(int(decoder.info.output_width), int(decoder.info.output_height));
     std::vector<uchar> strip(std::size_t(decoded.width()) * 4 * kStripRows);
 
@@ -201,14 +208,16 @@ QImage decodeJpeg(QByteArrayView data, QSize shownSize, QSize keptPart)
     if (!jpeg.isLoaded()) return {};
     Decoder decoder;
     decoder.jpeg = &jpeg;
+    decoder.data = data;
     decoder.info.err = jpeg.stdError(&decoder.errors);
     decoder.errors.error_exit = jumpBack;
     decoder.errors.output_message = keepQuiet;
     decoder.info.client_data = &decoder;
     QImage image;
-    if (create(decoder)) image = decodeWith(decoder, data, shownSize, keptPart);
+    if (create(decoder)) image = decodeWith(decoder, shownSize, keptPart);
     jpeg.destroyDecompress(&decoder.info);
     decoder.memory.release();
+    releaseProgramPages(data.data(), std::size_t(data.size()));
     return image;
 }
 

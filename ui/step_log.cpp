@@ -3,6 +3,7 @@
 #include "record/step_text.h"
 #include "rotasi.h"
 #include "step_model.h"
+#include "step_table.h"
 #include "task_texts.h"
 
 #include <QAccessible>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace rotasi {
@@ -23,7 +23,7 @@ StepLog::StepLog(Rotasi& window)
     : QWidget(&window, Qt::Window)
     , window_(window)
     , model_(new StepModel(window.record(), this))
-    , table_(new QTableView(this))
+    , table_(new StepTable(this))
     , composition_(new QLabel(this))
     , undo_(new QPushButton(StepTexts::undo(), this))
     , redo_(new QPushButton(StepTexts::redo(), this))

@@ -5,12 +5,12 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace rotasi {
 
 class Rotasi;
 class StepModel;
+class StepTable;
 
 // The log of steps, a window of its own beside the main window: a teacher's task and its
 // verdict, if any; one row per click that went through, the operation in the curriculum's
@@ -35,7 +35,7 @@ private:
 
     Rotasi& window_;
     StepModel* model_;
-    QTableView* table_;
+    StepTable* table_;
     QLabel* composition_;
     QPushButton* undo_;
     QPushButton* redo_;

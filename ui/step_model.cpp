@@ -74,6 +74,21 @@ void StepModel::follow()
         endRemoveRows();
         return;
     }
+    // A step added to a full record: the oldest dropped off, and the start row now shows
+    // the corners after it. The rows in between stay as they are, so a view need not read
+    // them again.
+    if (first == shownFirst_ + 1 && size == shownSize_ && size > 0) {
+        beginRemoveRows({}, 1, 1);
+        shownSize_ = size - 1;
+        shownFirst_ = first;
+        endRemoveRows();
+        const int row = static_cast<int>(size);
+        beginInsertRows({}, row, row);
+        shownSize_ = size;
+        endInsertRows();
+        emit dataChanged(index(0, 0), index(0, ColumnCount - 1));
+        return;
+    }
     beginResetModel();
     shownSize_ = size;
     shownFirst_ = first;

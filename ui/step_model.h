@@ -22,7 +22,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // Follows the record after a click, an undo or a redo: a step added at the end is
-    // inserted, the last one taken away removed, anything else read anew.
+    // inserted, the last one taken away removed, the oldest one dropped off a full record
+    // removed as the new one is inserted, anything else read anew.
     void follow();
     const StepTexts& texts() const { return texts_; }
 

@@ -97,10 +97,12 @@ void AreaResampler::finishRow(int targetRow)
             = std::uint16_t(rows[0][i] * down[0] + rows[1][i] * down[1] + rows[2][i] * down[2]);
     }
 
-    // Then across, to whole levels, rounded.
+    // Then across, to whole levels, rounded. The width is read once: width() is a call into
+    // Qt, which the loop would otherwise make again for every pixel.
     auto* out = reinterpret_cast<QRgb*>(target_.scanLine(targetRow));
     constexpr std::uint32_t half = 1u << 15;
-    for (int x = 0; x < target_.width(); ++x) {
+    const int width = target_.width();
+    for (int x = 0; x < width; ++x) {
         const auto& across = across_.weights[std::size_t(x)];
         const std::uint16_t* from = blended + std::size_t(across_.first[std::size_t(x)]) * 4;
         std::uint32_t sums[3] = { half, half, half };

@@ -61,6 +61,7 @@ private slots:
     void shrinkingAveragesAreas_data();
     void shrinkingAveragesAreas();
     void streamCutShortStillGivesAPicture();
+    void decodedBytesStayReadable();
     void unreadableDataGivesNoPicture_data();
     void unreadableDataGivesNoPicture();
     void pendingDecodeIsHandedOverOnce_data();
@@ -162,6 +163,20 @@ void PictureDecodeTest::streamCutShortStillGivesAPicture()
     const QByteArray data = stored(kBackgroundResource);
     const QImage image = decodeJpeg(data.left(data.size() * 2 / 3), kBackgroundSize);
     QCOMPARE(image.size(), kBackgroundSize);
+}
+
+void PictureDecodeTest::decodedBytesStayReadable()
+{
+    // The pages of a picture compiled into the program go back once it is decoded: read
+    // again, they are the same bytes, and the same picture comes out. Bytes held anywhere
+    // else are left as they were.
+    const QByteArray inProgram = stored(kBackgroundResource);
+    const QByteArray copy(inProgram.constData(), inProgram.size());
+    const QImage first = decodeJpeg(inProgram, kBackgroundSize);
+    QVERIFY(!first.isNull());
+    QCOMPARE(decodeJpeg(inProgram, kBackgroundSize), first);
+    QCOMPARE(decodeJpeg(copy, kBackgroundSize), first);
+    QCOMPARE(copy, inProgram);
 }
 
 void PictureDecodeTest::unreadableDataGivesNoPicture_data()

@@ -2,6 +2,7 @@
 // the log of steps, a window of its own made only when asked for.
 
 #include "driver/window_driver.h"
+#include "record/step_record.h"
 #include "record/step_text.h"
 #include "start_triangle.h"
 #include "ui/rotasi.h"
@@ -11,10 +12,12 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +36,7 @@ private slots:
     void undoLeavesBoxesAndCaptionAndIsHeard();
     void logIsMadeOnlyWhenAskedAndStandsBeside();
     void logFollowsClicksUndoAndRedo();
+    void fullLogDropsItsOldestRowAndKeepsItsWidths();
     void drawingMenuOffersStepsUndoRedo();
 
 private:
@@ -174,6 +178,77 @@ void StepLogTest::logFollowsClicksUndoAndRedo()
     click("cmd_reset");
     QCOMPARE(model->rowCount(), 4);
     QCOMPARE(model->index(3, 5).data().toString(), QStringLiteral("(1920, 240)"));
+}
+
+// Past the 1,000 steps the record keeps, a click drops the oldest: the log's rows stay the
+// record's, and each column is measured as a plain table view of the same size, scrolled
+// as far, measures the same rows (its widest cell among them).
+void StepLogTest::fullLogDropsItsOldestRowAndKeepsItsWidths()
+{
+    // The first step takes the triangle far away and the second brings it back: once the
+    // first has dropped off, the start row holds the widest corners of all.
+    type("trx", "123456");
+    type("try", "-7890.5");
+    click("cmd_translasi");
+    type("trx", "-123456");
+    type("try", "7890.5");
+    click("cmd_translasi");
+    type("txt_sudut", "30");
+    while (window_->record().size() < StepRecord::kKeptSteps)
+        click("cmd_rotasi");
+    window_->showSteps();
+    QTableView* table = window_->stepLog()->findChild<QTableView*>(QStringLiteral("steps_table"));
+    QVERIFY(QTest::qWaitForWindowExposed(window_->stepLog()));
+    QAbstractItemModel* model = table->model();
+
+    // A child widget, so that it takes every size it is given at once.
+    QWidget holder;
+    holder.resize(1000, 1000);
+    QTableView plain(&holder);
+    plain.setModel(model);
+    plain.verticalHeader()->hide();
+    // Its viewport is matched to the log's by size, whatever bars either shows.
+    plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plain.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    plain.horizontalHeader()->setStretchLastSection(true);
+    plain.resize(table->size());
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    const auto sameRowsAndWidths = [&] {
+        const StepTexts texts;
+        const std::vector<StepRow> rows = stepRows(texts.patterns(), window_->record());
+        QCOMPARE(model->rowCount(), int(rows.size()));
+        for (const int row : { 0, 1, 2, model->rowCount() - 1 }) {
+            const StepRow& expected = rows[std::size_t(row)];
+            QCOMPARE(
+                model->index(row, 0).data().toString(), QString::fromStdString(expected.number));
+            QCOMPARE(
+                model->index(row, 1).data().toString(), QString::fromStdString(expected.operation));
+            QCOMPARE(model->index(row, 3).data().toString(),
+                QString::fromStdString(expected.corners[0]));
+        }
+        // The log's table grows and shrinks with the composition's lines.
+        plain.resize(plain.size() + table->viewport()->size() - plain.viewport()->size());
+        QCOMPARE(plain.viewport()->size(), table->viewport()->size());
+        QCoreApplication::processEvents();
+        plain.scrollToBottom();
+        QCOMPARE(plain.verticalScrollBar()->value(), table->verticalScrollBar()->value());
+        // Through the base class, where the measure is public.
+        const QAbstractItemView& log = *table;
+        const QAbstractItemView& reference = plain;
+        for (int column = 0; column < model->columnCount(); ++column)
+            QCOMPARE(log.sizeHintForColumn(column), reference.sizeHintForColumn(column));
+    };
+    sameRowsAndWidths();
+    if (QTest::currentTestFailed()) return;
+
+    click("cmd_rotasi");
+    QCOMPARE(window_->record().firstNumber(), 2u);
+    sameRowsAndWidths();
+    if (QTest::currentTestFailed()) return;
+    // One row fewer: the start row is among the rows measured.
+    window_->undo();
+    sameRowsAndWidths();
 }
 
 void StepLogTest::drawingMenuOffersStepsUndoRedo()
