@@ -1,8 +1,8 @@
 // Click-to-repaint and move-to-caption in the real window: the median time from a click
 // on a transformation button until the changed frame is painted, and from a pointer move
 // until the caption is written. Then the log of steps is opened beside the window and
-// filled to the 1,000 steps the record keeps, and the clicks are timed again, each until
-// both windows have painted it: the drawing, and the log's table with its new last row
+// filled to the 1,000 steps the record keeps, and the clicks are timed again: until the
+// drawing's frame is painted, and until the log's table has painted its new last row too
 // (past 1,000 steps, the oldest row goes as the new one comes).
 //   build/bench/rotasi-window-bench [repeats]
 
@@ -26,15 +26,22 @@ using namespace rotasi;
 
 namespace {
 
-// Counts the paints of the scene layer, which repaints after every change.
+// The one clock the clicks and the paints are timed by.
+QElapsedTimer benchClock;
+
+// Counts the paints of a widget, and when the last one ended on the clock.
 class PaintCounter : public QObject {
 public:
     int paints = 0;
+    qint64 paintedAt = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            paintedAt = benchClock.nsecsElapsed();
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -45,29 +52,32 @@ double medianMicroseconds(std::vector<qint64> nanoseconds)
     return nanoseconds[nanoseconds.size() / 2] / 1000.0;
 }
 
-// Clicks Rotasi `repeats` times, each time until every counter has seen a paint.
-std::vector<qint64> clickRotasi(
+// Clicks Rotasi `repeats` times, each time until every counter has seen a paint; for each
+// counter, the time from each click to its paint.
+std::vector<std::vector<qint64>> clickRotasi(
     WindowDriver& driver, std::span<const PaintCounter* const> counters, int repeats)
 {
-    std::vector<qint64> clicks;
-    QElapsedTimer clock;
+    std::vector<std::vector<qint64>> times(counters.size());
     std::vector<int> before(counters.size());
-    const auto allPainted = [&] {
-        for (std::size_t i = 0; i < counters.size(); ++i) {
-            if (counters[i]->paints == before[i]) return false;
-        }
-        return true;
-    };
+    std::vector<bool> painted(counters.size());
     for (int i = 0; i < repeats; ++i) {
-        for (std::size_t c = 0; c < counters.size(); ++c)
+        for (std::size_t c = 0; c < counters.size(); ++c) {
             before[c] = counters[c]->paints;
-        clock.start();
+            painted[c] = false;
+        }
+        benchClock.start();
         driver.click(QStringLiteral("cmd_rotasi"));
-        while (!allPainted())
+        for (std::size_t left = counters.size(); left > 0;) {
             QCoreApplication::processEvents();
-        clicks.push_back(clock.nsecsElapsed());
+            for (std::size_t c = 0; c < counters.size(); ++c) {
+                if (painted[c] || counters[c]->paints == before[c]) continue;
+                painted[c] = true;
+                times[c].push_back(counters[c]->paintedAt);
+                --left;
+            }
+        }
     }
-    return clicks;
+    return times;
 }
 
 // The two runs of clicks, each a function of its own, so that a profiler can be told to
@@ -76,10 +86,10 @@ std::vector<qint64> clickRotasi(
     WindowDriver& driver, const PaintCounter& drawing, int repeats)
 {
     const PaintCounter* counters[] = { &drawing };
-    return clickRotasi(driver, counters, repeats);
+    return clickRotasi(driver, counters, repeats).front();
 }
 
-[[gnu::noinline]] std::vector<qint64> clicksWithLog(
+[[gnu::noinline]] std::vector<std::vector<qint64>> clicksWithLog(
     WindowDriver& driver, const PaintCounter& drawing, const PaintCounter& log, int repeats)
 {
     const PaintCounter* counters[] = { &drawing, &log };
@@ -105,11 +115,10 @@ int main(int argc, char* argv[])
     const std::vector<qint64> clicks = clicksWithoutLog(driver, counter, repeats);
 
     std::vector<qint64> moves;
-    QElapsedTimer clock;
     for (int i = 0; i < repeats; ++i) {
-        clock.start();
+        benchClock.start();
         driver.move(QPoint(10 + i % 500, 10 + i % 300));
-        moves.push_back(clock.nsecsElapsed());
+        moves.push_back(benchClock.nsecsElapsed());
     }
 
     std::printf("click to repainted frame: median %.1f us over %d clicks\n",
@@ -128,9 +137,11 @@ int main(int argc, char* argv[])
         driver.click(QStringLiteral("cmd_rotasi"));
     QTest::qWait(50);
 
-    const std::vector<qint64> loggedClicks = clicksWithLog(driver, counter, logCounter, repeats);
-    std::printf("click to repainted frame of both windows, the log shown with %zu steps: "
-                "median %.1f us over %d clicks\n",
-        window.record().size(), medianMicroseconds(loggedClicks), repeats);
+    const std::vector<std::vector<qint64>> logged
+        = clicksWithLog(driver, counter, logCounter, repeats);
+    std::printf("the log shown with %zu steps: click to repainted frame median %.1f us, "
+                "to the log's new row painted median %.1f us, over %d clicks\n",
+        window.record().size(), medianMicroseconds(logged[0]), medianMicroseconds(logged[1]),
+        repeats);
     return 0;
 }

@@ -295,35 +295,39 @@ void Rotasi::cmd_Click(const CommandButton& clicked)
     // The hints say how the boxes were read; the click runs the same either way.
     showHints(clicked.command);
     const Scene::Triangle before = scene_.triangle();
-    if (runHandler(clicked.caption, [&] { record_.run(clicked.command, scene_, *panel_); })) {
-        sceneView_->triangleMoved(before);
-        if (stepLog_) stepLog_->follow();
-    }
+    if (runHandler(clicked.caption, [&] { record_.run(clicked.command, scene_, *panel_); }))
+        triangleChanged(before);
 }
 
 void Rotasi::undo()
 {
     const Scene::Triangle before = scene_.triangle();
     record_.undo(scene_);
-    triangleRestored(before);
+    triangleChanged(before);
 }
 
 void Rotasi::redo()
 {
     const Scene::Triangle before = scene_.triangle();
     record_.redo(scene_);
-    triangleRestored(before);
+    triangleChanged(before);
 }
 
-void Rotasi::triangleRestored(const Scene::Triangle& before)
+void Rotasi::triangleChanged(const Scene::Triangle& before)
 {
-    sceneView_->triangleMoved(before);
+    // With the log shown, the drawing is painted first and the log follows: the frame the
+    // click brings does not wait for the log's table.
+    const bool logShown = stepLog_ && stepLog_->isVisible();
+    sceneView_->triangleMoved(before, logShown);
     if (stepLog_) stepLog_->follow();
 }
 
 void Rotasi::showSteps()
 {
-    if (!stepLog_) stepLog_ = new StepLog(*this);
+    if (stepLog_)
+        stepLog_->follow();
+    else
+        stepLog_ = new StepLog(*this);
     stepLog_->showBeside();
 }
 

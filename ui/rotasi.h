@@ -105,8 +105,9 @@ private:
     void showPointerCaption(float x, float y);
     // The drawing's menu, at a point of Image1: Steps, Undo, Redo.
     void showDrawingMenu(QPoint at);
-    // The triangle was put back by the record: repaint, tell a screen reader, and the log.
-    void triangleRestored(const Scene::Triangle& before);
+    // The triangle moved (a click, an undo, a redo): repaint, tell a screen reader, and
+    // the log.
+    void triangleChanged(const Scene::Triangle& before);
     // The caption of the command button that runs a command.
     QString captionOf(Command command) const;
     // Beside each box the clicked command reads, how its text was read when Val stopped

@@ -56,14 +56,17 @@ QRect SceneView::shownArea(const Line& line) const
         .adjusted(-pen, -pen, pen, pen);
 }
 
-void SceneView::triangleMoved(const Scene::Triangle& before)
+void SceneView::triangleMoved(const Scene::Triangle& before, bool paintNow)
 {
     QRect changed;
     for (const Line& edge : before)
         changed |= shownArea(edge);
     for (const Line& edge : scene_.triangle())
         changed |= shownArea(edge);
-    update(changed);
+    if (paintNow)
+        repaint(changed);
+    else
+        update(changed);
     describeTriangle();
 }
 

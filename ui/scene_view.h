@@ -5,9 +5,9 @@
 #include "scene/segment_clip.h"
 
 #include <QWidget>
+#include <optional>
 
 class QPainter;
-#include <optional>
 
 namespace rotasi {
 
@@ -18,8 +18,9 @@ class SceneView : public QWidget {
 public:
     SceneView(const Scene& scene, QWidget* parent);
 
-    // Repaints where the triangle was and where it is now, and tells a screen reader.
-    void triangleMoved(const Scene::Triangle& before);
+    // Repaints where the triangle was and where it is now (at once, or with the next
+    // frame), and tells a screen reader.
+    void triangleMoved(const Scene::Triangle& before, bool paintNow = false);
 
     // The triangle as a screen reader reads it: its three corners in Cartesian twips.
     QString triangleDescription() const;

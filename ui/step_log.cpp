@@ -2,6 +2,7 @@
 
 #include "record/step_text.h"
 #include "rotasi.h"
+#include "step_delegate.h"
 #include "step_model.h"
 #include "step_table.h"
 #include "task_texts.h"
@@ -24,7 +25,7 @@ StepLog::StepLog(Rotasi& window)
     , window_(window)
     , model_(new StepModel(window.record(), this))
     , table_(new StepTable(this))
-    , composition_(new QLabel(this))
+    , composition_(new QLineEdit(this))
     , undo_(new QPushButton(StepTexts::undo(), this))
     , redo_(new QPushButton(StepTexts::redo(), this))
     , task_(new QLabel(this))
@@ -36,6 +37,7 @@ StepLog::StepLog(Rotasi& window)
     setWindowTitle(StepTexts::title());
     table_->setObjectName(QStringLiteral("steps_table"));
     table_->setModel(model_);
+    table_->setItemDelegate(new StepDelegate(table_));
     table_->setAccessibleName(StepTexts::title());
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -43,8 +45,12 @@ StepLog::StepLog(Rotasi& window)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     composition_->setObjectName(QStringLiteral("steps_composition"));
-    composition_->setWordWrap(true);
-    composition_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A line that keeps its size whatever it says: a new composition at every click then
+    // costs no relayout of the log.
+    composition_->setReadOnly(true);
+    composition_->setFrame(false);
+    composition_->setBackgroundRole(QPalette::Window);
+
     undo_->setObjectName(QStringLiteral("steps_undo"));
     redo_->setObjectName(QStringLiteral("steps_redo"));
 
@@ -92,8 +98,10 @@ StepLog::StepLog(Rotasi& window)
 void StepLog::follow()
 {
     model_->follow();
-    composition_->setText(QString::fromStdString(
-        compositionText(model_->texts().patterns(), window_.record(), window_.scene())));
+    const QString composition = QString::fromStdString(
+        compositionText(model_->texts().patterns(), window_.record(), window_.scene()));
+    composition_->setText(composition);
+    composition_->setAccessibleName(composition);
     undo_->setEnabled(window_.record().canUndo());
     redo_->setEnabled(window_.record().canRedo());
     showVerdict();

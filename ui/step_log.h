@@ -36,7 +36,7 @@ private:
     Rotasi& window_;
     StepModel* model_;
     StepTable* table_;
-    QLabel* composition_;
+    QLineEdit* composition_;
     QPushButton* undo_;
     QPushButton* redo_;
     QLabel* task_;

@@ -13,6 +13,7 @@ enum Column { Number, Operation, Matrix, CornerA, CornerB, CornerC, ColumnCount 
 StepModel::StepModel(const StepRecord& record, QObject* parent)
     : QAbstractTableModel(parent)
     , record_(record)
+    , rows_(record.size() + 1)
     , shownSize_(record.size())
     , shownFirst_(record.firstNumber())
 {
@@ -28,26 +29,23 @@ int StepModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+const StepModel::Cells& StepModel::cells(int row) const
+{
+    std::optional<Cells>& kept = rows_[static_cast<std::size_t>(row)];
+    if (!kept) {
+        const StepRow texts = stepRow(texts_.patterns(), record_, static_cast<std::size_t>(row));
+        const auto text = [](const std::string& bytes) { return QString::fromStdString(bytes); };
+        kept = Cells { text(texts.number), text(texts.operation),
+            text(texts.vector.empty() ? texts.matrix : texts.matrix + " + " + texts.vector),
+            text(texts.corners[0]), text(texts.corners[1]), text(texts.corners[2]) };
+    }
+    return *kept;
+}
+
 QVariant StepModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
-    const StepRow row = stepRow(texts_.patterns(), record_, static_cast<std::size_t>(index.row()));
-    switch (index.column()) {
-    case Number:
-        return QString::fromStdString(row.number);
-    case Operation:
-        return QString::fromStdString(row.operation);
-    case Matrix:
-        return QString::fromStdString(
-            row.vector.empty() ? row.matrix : row.matrix + " + " + row.vector);
-    case CornerA:
-    case CornerB:
-    case CornerC:
-        return QString::fromStdString(
-            row.corners[static_cast<std::size_t>(index.column() - CornerA)]);
-    default:
-        return {};
-    }
+    if (role != Qt::DisplayRole || !index.isValid() || index.column() >= ColumnCount) return {};
+    return cells(index.row())[static_cast<std::size_t>(index.column())];
 }
 
 QVariant StepModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -63,6 +61,7 @@ void StepModel::follow()
     if (first == shownFirst_ && size == shownSize_ + 1) {
         const int row = static_cast<int>(size);
         beginInsertRows({}, row, row);
+        rows_.emplace_back();
         shownSize_ = size;
         endInsertRows();
         return;
@@ -70,6 +69,7 @@ void StepModel::follow()
     if (first == shownFirst_ && size + 1 == shownSize_) {
         const int row = static_cast<int>(shownSize_);
         beginRemoveRows({}, row, row);
+        rows_.pop_back();
         shownSize_ = size;
         endRemoveRows();
         return;
@@ -79,17 +79,21 @@ void StepModel::follow()
     // them again.
     if (first == shownFirst_ + 1 && size == shownSize_ && size > 0) {
         beginRemoveRows({}, 1, 1);
+        rows_.erase(rows_.begin() + 1);
         shownSize_ = size - 1;
         shownFirst_ = first;
         endRemoveRows();
         const int row = static_cast<int>(size);
         beginInsertRows({}, row, row);
+        rows_.emplace_back();
         shownSize_ = size;
         endInsertRows();
+        rows_.front().reset();
         emit dataChanged(index(0, 0), index(0, ColumnCount - 1));
         return;
     }
     beginResetModel();
+    rows_.assign(size + 1, std::nullopt);
     shownSize_ = size;
     shownFirst_ = first;
     endResetModel();

@@ -3,6 +3,9 @@
 #include "step_texts.h"
 
 #include <QAbstractTableModel>
+#include <array>
+#include <optional>
+#include <vector>
 
 namespace rotasi {
 
@@ -30,6 +33,11 @@ public:
 private:
     const StepRecord& record_;
     StepTexts texts_;
+    // Each shown row's cells as the view shows them, made when first asked for: a view asks
+    // for every cell many times (to measure it, to paint it), and a row never changes.
+    using Cells = std::array<QString, 6>;
+    const Cells& cells(int row) const;
+    mutable std::vector<std::optional<Cells>> rows_;
     std::size_t shownSize_ = 0;
     std::size_t shownFirst_ = 1;
 };

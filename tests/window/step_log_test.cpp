@@ -143,7 +143,8 @@ void StepLogTest::logFollowsClicksUndoAndRedo()
 {
     window_->showSteps();
     auto* table = window_->stepLog()->findChild<QTableView*>(QStringLiteral("steps_table"));
-    auto* composition = window_->stepLog()->findChild<QLabel*>(QStringLiteral("steps_composition"));
+    auto* composition
+        = window_->stepLog()->findChild<QLineEdit*>(QStringLiteral("steps_composition"));
     auto* undo = window_->stepLog()->findChild<QPushButton*>(QStringLiteral("steps_undo"));
     QAbstractItemModel* model = table->model();
     QCOMPARE(model->rowCount(), 1);

@@ -1,0 +1,72 @@
+#include "step_delegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QtMath>
+
+namespace rotasi {
+
+namespace {
+
+// About six texts a row for a full log of 1,000 steps, and room to spare.
+constexpr qsizetype kKeptTexts = 8000;
+
+} // namespace
+
+const QStaticText& StepDelegate::laidOut(const QString& text, const QFont& font) const
+{
+    if (laidOut_.size() > kKeptTexts) laidOut_.clear();
+    auto found = laidOut_.find(text);
+    if (found == laidOut_.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), font);
+        found = laidOut_.insert(text, laid);
+    }
+    return *found;
+}
+
+int StepDelegate::margin(const QStyleOptionViewItem& option)
+{
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+}
+
+QSize StepDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QSizeF size = laidOut(index.data(Qt::DisplayRole).toString(), option.font).size();
+    return QSize(qCeil(size.width()) + 2 * margin(option), qCeil(size.height()) + 2);
+}
+
+void StepDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+        : option.state & QStyle::State_Active                                  ? QPalette::Normal
+                                                                               : QPalette::Inactive;
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected) painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+
+    const QStaticText& text = laidOut(index.data(Qt::DisplayRole).toString(), option.font);
+    const QSizeF size = text.size();
+    painter->save();
+    painter->setFont(option.font);
+    painter->setPen(
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setClipRect(option.rect);
+    painter->drawStaticText(QPointF(option.rect.left() + margin(option),
+                                option.rect.top() + (option.rect.height() - size.height()) / 2),
+        text);
+    painter->restore();
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.backgroundColor
+            = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+    }
+}
+
+} // namespace rotasi
