@@ -4,7 +4,7 @@
 
 // The contexts of the texts the page shows. The rest (the command line's help, Qt's own
 // widgets' menus and accessible actions) belong to the desktop program alone.
-const PAGE_CONTEXTS = ['Panel', 'Hint', 'Failure', 'Triangle', 'QPlatformTheme'];
+const PAGE_CONTEXTS = ['Panel', 'Hint', 'Failure', 'Triangle', 'Steps', 'Task', 'QPlatformTheme'];
 
 // The catalogue ({language: {key: entry}}) with only the texts the page shows.
 export function pageCatalogue(catalogue) {
