@@ -11,6 +11,7 @@ import { TaskLink } from './link.js';
 import { Page, fit, panelNow, pointerOnPicture, ringTab } from './page.js';
 import { StepLog, undoKey } from './steps.js';
 import { Texts } from './texts.js';
+import { DrawingZoom } from './zoom.js';
 
 // The texts' catalogue the build put inside the page.
 function readCatalogue() {
@@ -93,6 +94,7 @@ async function startUp() {
         new HintBubbles(client, document.getElementById('hints')),
         new StepLog(document.getElementById('steps')),
         new TaskLink(location.search),
+        new DrawingZoom(client, picture),
     ]);
     await nextTask();
     // Measured by bench/web_bench.mjs: a link's steps are replayed here.

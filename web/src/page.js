@@ -16,8 +16,9 @@
 //   resized(page)            the page's size changed
 // A step is { control, panel, failure }: the command button of the design table, the
 // panel as it was when the button was clicked (panelNow), and the outcome. The hints
-// beside the boxes (hints.js), the log of steps (steps.js) and a teacher's link (link.js)
-// are such features, the log with a section of its own in web/index.html.
+// beside the boxes (hints.js), the log of steps (steps.js), a teacher's link (link.js) and
+// the drawing's zoom on a phone (zoom.js) are such features, the log with a section of its
+// own in web/index.html.
 import { drawingMarkup, drawingSize } from './markup.js';
 import { Texts, triangleDescription, wording } from './texts.js';
 
@@ -36,7 +37,7 @@ export function panelNow(client) {
 }
 
 // Whether the panel stands below the drawing (the stylesheet says so).
-function stacked(client) {
+export function stacked(client) {
     return getComputedStyle(client).getPropertyValue('--layout').trim() === 'stacked';
 }
 
