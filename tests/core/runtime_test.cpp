@@ -16,6 +16,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
 
 using namespace rotasi;
 
@@ -153,6 +154,29 @@ TEST(Round, HalvesGoToEven)
         { 1e300, 1e300 }, { -7, -7 } };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(Round(value), expected) << value;
+}
+
+// The same lengths as the desktop's and the browser's C libraries would give, to the bit,
+// without squares that overflow; infinity and not-a-number as hypot treats them.
+TEST(Hypotenuse, ExactWithoutOverflow)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::tuple<double, double, double> cases[]
+        = { { 3, 4, 5 }, { -3, -4, 5 }, { 0, 0, 0 }, { -0.0, 0, 0 }, { 0, -7.5, 7.5 },
+              { 1e200, 0, 1e200 }, { std::ldexp(3, 600), std::ldexp(4, 600), std::ldexp(5, 600) },
+              { std::ldexp(3, -600), std::ldexp(4, -600), std::ldexp(5, -600) }, { inf, 1, inf },
+              { 1, -inf, inf }, { inf, nan, inf }, { nan, inf, inf } };
+    for (const auto& [dx, dy, expected] : cases)
+        EXPECT_EQ(hypotenuse(dx, dy), expected) << dx << ", " << dy;
+    EXPECT_TRUE(std::isnan(hypotenuse(nan, 1)));
+    EXPECT_TRUE(std::isnan(hypotenuse(0, nan)));
+    // Within a unit in the last place of the C library's, where it is exact to within one.
+    for (const auto& [dx, dy] : { std::pair { 1.0, 1.0 }, { 2.5e24, 2.2e24 }, { 7.0, 0.1 } }) {
+        const double library = std::hypot(dx, dy);
+        EXPECT_LE(std::fabs(hypotenuse(dx, dy) - library), std::nextafter(library, inf) - library)
+            << dx << ", " << dy;
+    }
 }
 
 FailureKind failureOf(const std::function<void()>& step)
