@@ -11,12 +11,14 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
 #include <tuple>
+#include <vector>
 
 using namespace rotasi;
 
@@ -145,6 +147,32 @@ TEST(ShortDecimalText, FourDecimalsAtMostNoTrailingZerosNoMinusZero)
         { 123456.78905, "123456.7891" }, { 1e15, "1e+15" }, { -3e38, "-3e+38" } };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(shortDecimalText(value), expected) << value;
+}
+
+// Four decimals exactly as printf's "%.4f" writes them, less the trailing zeros, across
+// the magnitudes the log shows, ties between two ten-thousandths among them.
+TEST(ShortDecimalText, AsPrintfToFourDecimals)
+{
+    const auto printed = [](double value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.4f", value);
+        std::string out = text;
+        out.erase(out.find_last_not_of('0') + 1);
+        if (out.back() == '.') out.pop_back();
+        return out == "-0" ? std::string("0") : out;
+    };
+    std::mt19937_64 random(20261214);
+    std::vector<double> values = { 0.03125, 0.09375, -0.03125, 1.00005, 0.00005, 2.5e-5, 7.5e-5,
+        0.99995, 999999999999999.9, 1e-300, 5e-324, 123456.78905 };
+    for (int i = 0; i < 200000; ++i) {
+        const double magnitude = std::ldexp(1.0, static_cast<int>(random() % 70) - 20);
+        const double value = std::uniform_real_distribution<double>(-1, 1)(random) * magnitude;
+        values.push_back(value);
+        // Ties: a whole number of 32768ths.
+        values.push_back(std::ldexp(static_cast<double>(random() % 100000000), -15));
+    }
+    for (const double value : values)
+        ASSERT_EQ(shortDecimalText(value), printed(value)) << std::hexfloat << value;
 }
 
 TEST(Round, HalvesGoToEven)
