@@ -5,8 +5,8 @@
 #include "runtime/val.h"
 
 #include <cmath>
-#include <map>
 #include <utility>
+#include <vector>
 
 namespace rotasi {
 
@@ -143,19 +143,18 @@ std::string_view queryOf(std::string_view link)
     return link.substr(0, link.find('#'));
 }
 
-// Each name's values, in order.
-std::map<std::string, std::vector<std::string>> parameters(std::string_view query)
+// The query's names and values, in order (a plain list: a link holds a handful).
+std::vector<std::pair<std::string, std::string>> parameters(std::string_view query)
 {
-    std::map<std::string, std::vector<std::string>> found;
+    std::vector<std::pair<std::string, std::string>> found;
     while (!query.empty()) {
         const std::size_t amp = query.find('&');
         const std::string_view pair = query.substr(0, amp);
         if (!pair.empty()) {
             const std::size_t equals = pair.find('=');
-            const std::string name = decoded(pair.substr(0, equals));
-            found[name].push_back(equals == std::string_view::npos
-                    ? std::string()
-                    : decoded(pair.substr(equals + 1)));
+            found.emplace_back(decoded(pair.substr(0, equals)),
+                equals == std::string_view::npos ? std::string()
+                                                 : decoded(pair.substr(equals + 1)));
         }
         if (amp == std::string_view::npos) break;
         query.remove_prefix(amp + 1);
@@ -291,9 +290,13 @@ Link readLink(std::string_view text)
     const std::string_view query = queryOf(text);
     const auto given = parameters(query);
     const auto once = [&](const std::string& name) -> std::optional<std::string> {
-        const auto found = given.find(name);
-        if (found == given.end() || found->second.size() != 1) return std::nullopt;
-        return found->second.front();
+        const std::string* value = nullptr;
+        for (const auto& [key, found] : given) {
+            if (key != name) continue;
+            if (value) return std::nullopt; // given twice
+            value = &found;
+        }
+        return value ? std::optional(*value) : std::nullopt;
     };
     const auto boxText = [&](const std::string& name) -> std::optional<std::string> {
         std::optional<std::string> value = once(name);

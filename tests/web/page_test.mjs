@@ -492,8 +492,7 @@ test('the site holds nothing from another host', async () => {
 async function pageText(page, key) {
     return page.evaluate((wanted) => {
         const catalogue = JSON.parse(document.getElementById('catalogue').textContent);
-        const entry = catalogue[document.documentElement.lang]?.[wanted];
-        return entry?.translation || entry?.source;
+        return catalogue[document.documentElement.lang]?.[wanted];
     }, key);
 }
 
