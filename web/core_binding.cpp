@@ -26,6 +26,7 @@
 #include "task/verdict.h"
 #include "transforms/panel_values.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -215,17 +216,22 @@ const char* rotasi_record()
         + (record.canRedo() ? "1" : "0"));
 }
 
-// Row `row` of the record as the log shows it (0 is the start), one field to a line: the
-// step's number, the operation, the matrix with " + " and the vector after it where the
-// map moves the origin, and the corners A', B', C' after it.
-const char* rotasi_step_row(int row)
+// Rows `from` to `to` of the record as the log shows them (row 0 is the start), in one
+// text: a line per row, its fields apart by tabs (no number or translated pattern holds
+// either): the step's number, the operation, the matrix with " + " and the vector after it
+// where the map moves the origin, and the corners A', B', C' after it. One call for many
+// rows, as a link's replayed steps come: each call into the core costs more than a row.
+const char* rotasi_step_rows(int from, int to)
 {
     const StepRecord& record = page().record;
-    if (!names(row, record.size() + 1)) return handOut({});
-    const StepRow shown = stepRow(stepPatterns(), record, static_cast<std::size_t>(row));
-    return handOut(shown.number + "\n" + shown.operation + "\n" + shown.matrix
-        + (shown.vector.empty() ? "" : " + " + shown.vector) + "\n" + shown.corners[0] + "\n"
-        + shown.corners[1] + "\n" + shown.corners[2]);
+    std::string text;
+    for (int row = std::max(from, 0); row <= to && names(row, record.size() + 1); ++row) {
+        const StepRow shown = stepRow(stepPatterns(), record, static_cast<std::size_t>(row));
+        text += (text.empty() ? "" : "\n") + shown.number + "\t" + shown.operation + "\t"
+            + shown.matrix + (shown.vector.empty() ? "" : " + " + shown.vector) + "\t"
+            + shown.corners[0] + "\t" + shown.corners[1] + "\t" + shown.corners[2];
+    }
+    return handOut(text);
 }
 
 // The composition below the record's rows, in one sentence.

@@ -119,9 +119,11 @@ export class Core {
         return { size, first, redo: redo === 1 };
     }
 
-    // Row `row` of the record (0 the start): number, operation, matrix, A', B', C'.
-    stepRow(row) {
-        return this.string(this.module._rotasi_step_row(row)).split('\n');
+    // Rows `from` to `to` of the record (0 the start), each [number, operation, matrix,
+    // A', B', C'].
+    stepRows(from, to) {
+        const text = this.string(this.module._rotasi_step_rows(from, to));
+        return text ? text.split('\n').map((row) => row.split('\t')) : [];
     }
 
     composition() {

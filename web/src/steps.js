@@ -18,7 +18,7 @@ const VERDICT_KEYS = ['not yet', 'reached in one', 'reached', 'swapped', 'corner
 const TASK_KEYS = ['task', 'refused, too long', 'refused, target', 'refused, target range',
     'refused, tolerance', 'refused, step unknown', 'refused, step numbers', 'refused, too many']
     .map((key) => `Task|${key}`);
-// The table's columns, in the order of a row's fields (Core.stepRow).
+// The table's columns, in the order of a row's fields (Core.stepRows).
 const COLUMN_KEYS = ['step column', 'operation column', 'matrix column', 'corner A column',
     'corner B column', 'corner C column'].map((key) => `Steps|${key}`);
 // The one thing the page keeps between visits: that the log was folded.
@@ -119,7 +119,7 @@ export class StepLog {
 
         const { first } = page.core.record();
         this.first = first;
-        this.rows.append(this.row(page, 0));
+        this.rows.append(this.row(page.core.stepRows(0, 0)[0]));
         this.follow(page);
         this.section.hidden = false;
     }
@@ -133,9 +133,9 @@ export class StepLog {
         this.body.hidden = fold;
     }
 
-    row(page, index) {
+    row(fields) {
         const row = this.prototype.cloneNode(true);
-        this.fill(row, page.core.stepRow(index));
+        this.fill(row, fields);
         return row;
     }
 
@@ -157,7 +157,7 @@ export class StepLog {
             for (let i = 0; i < dropped; i++) rows.rows[1].remove();
             this.size -= dropped;
             this.first = first;
-            this.fill(rows.rows[0], page.core.stepRow(0));
+            this.fill(rows.rows[0], page.core.stepRows(0, 0)[0]);
         }
         while (this.size > size) {
             rows.lastElementChild.remove();
@@ -165,8 +165,9 @@ export class StepLog {
         }
         if (this.size < size) {
             const added = document.createDocumentFragment();
-            while (this.size < size) added.append(this.row(page, ++this.size));
+            for (const fields of page.core.stepRows(this.size + 1, size)) added.append(this.row(fields));
             rows.append(added);
+            this.size = size;
         }
         this.composition.textContent = page.core.composition();
         this.undo.disabled = size === 0;
