@@ -96,7 +96,7 @@ for (let run = 0; run < runs; run++) {
         await page.goto(pageAddress + query);
         await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
         adopt[name].push(await page.evaluate(() =>
-            performance.getEntriesByName('rotasi-adopt')[0]?.duration ?? NaN));
+            performance.getEntriesByName('rotasi-adopt', 'measure')[0]?.duration ?? NaN));
         await context.close();
     }
 }
