@@ -596,7 +596,9 @@ test('the log follows clicks, undo and redo a row at a time, newest in view, and
         assert.equal(now.rows.length, 13);
         assert.deepEqual(now.rows.map((row) => row[0]), [...Array(13).keys()].map(String));
         assert.equal(await page.$eval('#steps_table tbody tr', (row) => row.dataset.marked), 'start');
-        const inView = () => page.evaluate(() => {
+        // The newest row is brought into view with the frame that shows it.
+        const inView = () => page.evaluate(async () => {
+            await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
             const scroller = document.querySelector('.steps-scroll').getBoundingClientRect();
             const last = document.querySelector('#steps_table tbody tr:last-child').getBoundingClientRect();
             return last.bottom <= scroller.bottom + 1 && last.top >= scroller.top - 1;

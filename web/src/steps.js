@@ -63,6 +63,7 @@ export class StepLog {
         this.body = find('steps_body');
         this.table = find('steps_table');
         this.rows = this.table.tBodies[0];
+        this.scroller = this.table.parentElement;
         this.composition = find('steps_composition');
         this.undo = find('steps_undo');
         this.redo = find('steps_redo');
@@ -168,6 +169,7 @@ export class StepLog {
             for (const fields of page.core.stepRows(this.size + 1, size)) added.append(this.row(fields));
             rows.append(added);
             this.size = size;
+            this.keepNewestInView();
         }
         this.composition.textContent = page.core.composition();
         this.undo.disabled = size === 0;
@@ -177,6 +179,17 @@ export class StepLog {
         // Heard after every step (a live region), as the window's verdict is.
         const verdict = page.core.verdict();
         if (this.verdict.textContent !== verdict) this.verdict.textContent = verdict;
+    }
+
+    // The newest row in view, at the bottom, once the frame is laid out anyway: reading the
+    // table's height now would lay it out in the click's own time.
+    keepNewestInView() {
+        if (this.scrolling) return;
+        this.scrolling = true;
+        requestAnimationFrame(() => {
+            this.scrolling = false;
+            this.scroller.scrollTop = this.scroller.scrollHeight;
+        });
     }
 
     // A link to hand out: shown as text to select, and on a phone handed to the system's
