@@ -2,7 +2,7 @@
 // time from navigation to the first frame showing the triangle against a static page
 // that shows only the same background (and with a teacher's task in the address), a
 // click's cost to the repainted frame, with the log of steps empty and holding a thousand
-// steps, and the work once the core is ready with a link of 200 steps to replay.
+// steps, and the opening of a link of 200 steps to replay.
 //   node bench/web_bench.mjs [RUNS]     (after ./run-web --build-only and npm ci)
 import { copyFile, mkdtemp, readdir, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -85,23 +85,19 @@ console.log(`navigation to first frame (median of ${runs}): page ${pageStart.toF
     + `background only ${staticStart.toFixed(1)} ms, ratio ${(pageStart / staticStart).toFixed(2)}; `
     + `with a task in the address ${median(times.task).toFixed(1)} ms`);
 
-// The page's work once the core is ready (its measure 'rotasi-adopt': the features adopted,
-// a link opened and its steps replayed, the log filled), a plain visit and one whose link
-// replays 200 steps.
-const adopt = { plain: [], replay: [] };
+// Opening a link of 200 steps once the core is ready (the page's measure 'rotasi-link':
+// the link read, its steps replayed through the core and the log's rows made).
+const opened = [];
 for (let run = 0; run < runs; run++) {
-    for (const [name, query] of [['plain', ''], ['replay', REPLAY]]) {
-        const context = await browser.createBrowserContext();
-        const page = await context.newPage();
-        await page.goto(pageAddress + query);
-        await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
-        adopt[name].push(await page.evaluate(() =>
-            performance.getEntriesByName('rotasi-adopt', 'measure')[0]?.duration ?? NaN));
-        await context.close();
-    }
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(pageAddress + REPLAY);
+    await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+    opened.push(await page.evaluate(() =>
+        performance.getEntriesByName('rotasi-link', 'measure')[0]?.duration ?? NaN));
+    await context.close();
 }
-console.log(`once the core is ready (median of ${runs}): a plain visit ${median(adopt.plain).toFixed(2)} ms, `
-    + `a link replaying 200 steps ${median(adopt.replay).toFixed(2)} ms`);
+console.log(`a link replaying 200 steps as the page opens (median of ${runs}): ${median(opened).toFixed(1)} ms`);
 
 // A click: the handler (panel handed over, the core's rotation, the drawing, the log) and
 // the time to the frame that shows it, first with the log empty, then with a thousand steps

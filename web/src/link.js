@@ -15,6 +15,8 @@ export class TaskLink {
     // was typed, and an option chosen meanwhile stays chosen.
     adopt(page) {
         if (!this.search) return;
+        // Measured by bench/web_bench.mjs: the link read, its steps replayed and logged.
+        performance.mark('rotasi-link');
         const stop = page.core.openLink(this.search);
         page.boxes.forEach((box, index) => {
             const text = page.core.linkBox(index);
@@ -23,6 +25,7 @@ export class TaskLink {
         const option = page.options[page.core.linkOption()];
         if (option && !page.options.some((radio) => radio.checked)) option.checked = true;
         page.tell('stepped');
+        performance.measure('rotasi-link', 'rotasi-link');
         if (stop) page.showFailure(page.commandControl(stop.command).caption, stop);
     }
 }

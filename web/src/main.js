@@ -97,10 +97,7 @@ async function startUp() {
         new DrawingZoom(client, picture),
     ]);
     await nextTask();
-    // Measured by bench/web_bench.mjs: a link's steps are replayed here.
-    performance.mark('rotasi-adopt');
-    ready.adopt();
-    performance.measure('rotasi-adopt', 'rotasi-adopt');
+    await ready.adopt(nextTask);
     await nextTask();
     ready.start();
     // A failure's message is modal: what came after the failed click would have met it.

@@ -111,7 +111,9 @@ export class Page {
 
     // The controls are in the page as built. The page finds them by the core's numbering,
     // and words them anew where the browser's language is not the one the build chose.
-    adopt() {
+    // The features then adopt the page one at a time, each in a task of its own (`between`
+    // waits for the next), so that none holds a tap or a frame for long on a slow phone.
+    async adopt(between = async () => {}) {
         for (const control of this.form.controls) {
             const element = document.getElementById(control.name);
             if (control.kind === 'text') this.boxes[control.box] = element;
@@ -122,7 +124,10 @@ export class Page {
             for (const [id, word] of Object.entries(wording(this.form.controls, this.texts)))
                 reword(document.getElementById(id), word);
         }
-        this.tell('adopt');
+        for (const feature of this.features) {
+            await between();
+            feature.adopt?.(this);
+        }
     }
 
     // Form_Load as the page was built: the start-up caption and the drawing; here the same
