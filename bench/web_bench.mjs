@@ -1,6 +1,8 @@
 // Measures the browser page (a benchmark, not a test): the page's weight as sent, the
 // time from navigation to the first frame showing the triangle against a static page
-// that shows only the same background, and a click's cost to the repainted frame.
+// that shows only the same background (and with a teacher's task in the address), a
+// click's cost to the repainted frame, with the log of steps empty and holding a thousand
+// steps, and the opening of a link of 200 steps to replay.
 //   node bench/web_bench.mjs [RUNS]     (after ./run-web --build-only and npm ci)
 import { copyFile, mkdtemp, readdir, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -57,12 +59,17 @@ const FIRST_FRAME = `
         requestAnimationFrame(check);
     });`;
 
+// A teacher's task, and one whose 200 steps replay as the page opens.
+const TARGET = 'target=-840,-1320,-840,-240,-1920,-240';
+const REPLAY = `?${TARGET}&langkah=${Array(200).fill('translasi:1,0').join(';')}`;
+
 const browser = await launchBrowser();
 const servers = await Promise.all([serveFolder(site), serveFolder(staticSite)]);
 const [pageAddress, staticAddress] = servers.map(addressOf);
-const times = { page: [], static: [] };
+const times = { page: [], static: [], task: [] };
 for (let run = 0; run < runs; run++) {
-    for (const [name, address] of [['page', pageAddress], ['static', staticAddress]]) {
+    for (const [name, address] of [['page', pageAddress], ['static', staticAddress],
+        ['task', `${pageAddress}?${TARGET}`]]) {
         // A fresh context each time: an empty cache, as on a first visit.
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
@@ -75,20 +82,36 @@ for (let run = 0; run < runs; run++) {
 }
 const [pageStart, staticStart] = [median(times.page), median(times.static)];
 console.log(`navigation to first frame (median of ${runs}): page ${pageStart.toFixed(1)} ms, `
-    + `background only ${staticStart.toFixed(1)} ms, ratio ${(pageStart / staticStart).toFixed(2)}`);
+    + `background only ${staticStart.toFixed(1)} ms, ratio ${(pageStart / staticStart).toFixed(2)}; `
+    + `with a task in the address ${median(times.task).toFixed(1)} ms`);
 
-// A click: the handler (panel handed over, the core's rotation, the drawing) and the time
-// to the frame that shows it.
+// Opening a link of 200 steps once the core is ready (the page's measure 'rotasi-link':
+// the link read, its steps replayed through the core and the log's rows made).
+const opened = [];
+for (let run = 0; run < runs; run++) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(pageAddress + REPLAY);
+    await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+    opened.push(await page.evaluate(() =>
+        performance.getEntriesByName('rotasi-link', 'measure')[0]?.duration ?? NaN));
+    await context.close();
+}
+console.log(`a link replaying 200 steps as the page opens (median of ${runs}): ${median(opened).toFixed(1)} ms`);
+
+// A click: the handler (panel handed over, the core's rotation, the drawing, the log) and
+// the time to the frame that shows it, first with the log empty, then with a thousand steps
+// in it (the record full: each click drops its oldest step).
 const [page] = await browser.pages();
 await page.setViewport({ width: 1280, height: 800 });
 await page.goto(pageAddress);
 await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
-const clicks = await page.evaluate(async (count) => {
+const measureClicks = (count) => page.evaluate(async (clicks) => {
     document.getElementById('txt_sudut').value = '7';
     const button = document.getElementById('cmd_rotasi');
     const handler = [];
     const frame = [];
-    for (let i = 0; i < count; i++) {
+    for (let i = 0; i < clicks; i++) {
         await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
         const start = performance.now();
         button.click();
@@ -101,10 +124,16 @@ const clicks = await page.evaluate(async (count) => {
     const worst = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length * 0.99)];
     return { handler: middle(handler), handlerWorst: worst(handler), frame: middle(frame),
         frameWorst: worst(frame) };
-}, 300);
-console.log(`click on Rotasi: handler ${(clicks.handler * 1000).toFixed(0)} us median, `
+}, count);
+const report = (what, clicks) => console.log(`${what}: handler ${(clicks.handler * 1000).toFixed(0)} us median, `
     + `${(clicks.handlerWorst * 1000).toFixed(0)} us at the 99th percentile; to the repainted frame `
     + `${clicks.frame.toFixed(1)} ms median, ${clicks.frameWorst.toFixed(1)} ms at the 99th`);
+report('click on Rotasi', await measureClicks(300));
+await page.evaluate(() => {
+    for (let i = 0; i < 1000; i++) document.getElementById('cmd_rotasi').click();
+});
+const rows = await page.evaluate(() => document.querySelectorAll('#steps_table tbody tr').length);
+report(`click on Rotasi, ${rows} rows in the log`, await measureClicks(300));
 
 await browser.close();
 servers.forEach((server) => server.close());

@@ -1,5 +1,6 @@
 #include "step_record.h"
 
+#include "runtime/arithmetic.h"
 #include "runtime/val.h"
 #include "scene/caption.h"
 #include "transforms/panel_view.h"
@@ -126,7 +127,7 @@ double StepRecord::drift(const Scene& scene) const
         const Point& from = now.base[corner];
         const Vector mapped = now.map.apply({ from.x, from.y });
         farthest = std::max(
-            farthest, std::hypot(mapped.x - drawn[corner].x, mapped.y - drawn[corner].y));
+            farthest, hypotenuse(mapped.x - drawn[corner].x, mapped.y - drawn[corner].y));
     }
     return farthest;
 }

@@ -2,6 +2,7 @@
 
 #include "failure.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -10,6 +11,19 @@ namespace rotasi {
 double Round(double value)
 {
     return std::nearbyint(value);
+}
+
+double hypotenuse(double dx, double dy)
+{
+    const double x = std::fabs(dx);
+    const double y = std::fabs(dy);
+    if (std::isinf(x) || std::isinf(y)) return INFINITY;
+    if (std::isnan(x) || std::isnan(y)) return NAN;
+    const double larger = std::max(x, y);
+    if (larger == 0) return 0;
+    const double a = x / larger;
+    const double b = y / larger;
+    return larger * std::sqrt(a * a + b * b);
 }
 
 namespace {

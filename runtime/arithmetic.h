@@ -5,6 +5,12 @@ namespace rotasi {
 // Whole number nearest to value; exact halves go to the even neighbour.
 double Round(double value);
 
+// The length of (dx, dy), the same to the last bit on every platform, which the C library's
+// hypot is not (the desktop's and the browser core's differ in the last digit): worked out
+// from the larger side, so that no square overflows. Infinite where either side is, not a
+// number where either is and neither is infinite, as hypot.
+double hypotenuse(double dx, double dy);
+
 // Each result that is infinite throws an overflow Failure, one that is not a number an
 // invalid Failure, and a zero divisor a division-by-zero Failure. The single* steps
 // compute in 32 bits, rounding after each step.

@@ -1,6 +1,7 @@
 #include "number_text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fmt/compile.h>
 #include <string_view>
 
@@ -120,10 +121,36 @@ std::string shortDecimalText(double value)
     // Beyond this every double is a whole number already, and a fixed layout would only
     // write out the digits of its binary value.
     if (!std::isfinite(value) || std::fabs(value) >= 1e15) return shortestText(value);
-    std::string text = fmt::format(FMT_COMPILE("{:.4f}"), value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text == "-0" ? "0" : text;
+    // The value in ten-thousandths, rounded as printf's "%.4f" rounds (exactly, ties to
+    // even), worked out in whole numbers from its binary digits: |value| is mantissa / 2^shift.
+    // A formatting library's fixed layout would do the same at several times the code the
+    // browser's core has to load.
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent;
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * 10000;
+    std::uint64_t units = 0;
+    if (shift <= 0) {
+        units = static_cast<std::uint64_t>(scaled << -shift);
+    } else if (shift < 68) { // beyond, scaled < 2^67 is under half a unit
+        auto whole = scaled >> shift;
+        const unsigned __int128 rest = scaled - (whole << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+        units = static_cast<std::uint64_t>(whole);
+    }
+    std::string text;
+    for (std::uint64_t rest = units / 10000; rest > 0 || text.empty(); rest /= 10)
+        text.insert(text.begin(), static_cast<char>('0' + rest % 10));
+    if (const std::uint64_t part = units % 10000; part != 0) {
+        std::string decimals(4, '0');
+        for (std::size_t at = 4, rest = part; at-- > 0; rest /= 10)
+            decimals[at] = static_cast<char>('0' + rest % 10);
+        decimals.erase(decimals.find_last_not_of('0') + 1);
+        text += "." + decimals;
+    }
+    return value < 0 && units != 0 ? "-" + text : text;
 }
 
 } // namespace rotasi

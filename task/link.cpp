@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace rotasi {
 
@@ -162,9 +163,13 @@ Link readLink(std::string_view text)
     const std::string_view query = queryOf(text);
     const auto given = queryParameters(query);
     const auto once = [&](const std::string& name) -> std::optional<std::string> {
-        const auto found = given.find(name);
-        if (found == given.end() || found->second.size() != 1) return std::nullopt;
-        return found->second.front();
+        const std::string* value = nullptr;
+        for (const auto& [key, found] : given) {
+            if (key != name) continue;
+            if (value) return std::nullopt; // given twice
+            value = &found;
+        }
+        return value ? std::optional(*value) : std::nullopt;
     };
     const auto boxText = [&](const std::string& name) -> std::optional<std::string> {
         std::optional<std::string> value = once(name);

@@ -1,5 +1,6 @@
 #include "outline.h"
 
+#include "runtime/arithmetic.h"
 #include "scene/units.h"
 
 #include <cmath>
@@ -33,13 +34,13 @@ std::array<Point, 3> outlineLabels(const Corners& target, const Point& origin)
     for (std::size_t corner = 0; corner < 3; ++corner) {
         double dx = target[corner].x - middleX;
         double dy = target[corner].y - middleY;
-        const double length = std::hypot(dx, dy);
+        const double length = hypotenuse(dx, dy);
         // A triangle shrunk to a point has no outward side: the labels go up and right.
         if (!(length > 0) || !std::isfinite(length)) {
             dx = 1;
             dy = 1;
         }
-        const double scale = kOutlineLabelOffset * kTwipsPerPixel / std::hypot(dx, dy);
+        const double scale = kOutlineLabelOffset * kTwipsPerPixel / hypotenuse(dx, dy);
         const Point at = windowPoint(target[corner], origin);
         places[corner]
             = { static_cast<float>(at.x + dx * scale), static_cast<float>(at.y - dy * scale) };

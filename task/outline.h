@@ -16,6 +16,9 @@ inline constexpr int kOutlineDash = 6; // pixels drawn, then
 inline constexpr int kOutlineGap = 4; // pixels left out
 inline constexpr int kOutlineLabelPixels = 11; // the labels' text height
 inline constexpr int kOutlineLabelOffset = 9; // pixels from the corner, away from the middle
+// A label whose centre lies more than this many pixels off the drawing shows nothing of
+// itself and is left out.
+inline constexpr int kOutlineLabelReach = 20;
 
 // The outline's three edges in window twips, as scene lines (A'B', A'C', B'C'), with the
 // outline's colour and width.

@@ -12,25 +12,48 @@ int hexValue(char c)
     return -1;
 }
 
-// The length of the UTF-8 sequence starting at `at`, or 0 when it is not well formed.
-std::size_t sequenceLength(std::string_view bytes, std::size_t at)
+// The bytes from `at` that make one character: a well-formed UTF-8 sequence, or else the
+// longest start of one (at least its first byte), which a browser reads as one U+FFFD, as
+// Unicode recommends; `whole` says which.
+struct Sequence {
+    std::size_t length;
+    bool whole;
+};
+
+Sequence sequenceAt(std::string_view bytes, std::size_t at)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return 1;
-    std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || at + length > bytes.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-    const unsigned char second = byte(at + 1);
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0)
-        || (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
-        return 0;
-    return length;
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    if (lead < 0x80) return { 1, true };
+    std::size_t length = 0;
+    // The second byte's range narrows after some leads: no overlong forms, no surrogates,
+    // nothing beyond U+10FFFF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return { 1, false };
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (at + i >= bytes.size()) return { i, false };
+        const auto next = static_cast<unsigned char>(bytes[at + i]);
+        if (next < low || next > high) return { i, false };
+        low = 0x80;
+        high = 0xBF;
+    }
+    return { length, true };
 }
 
 // As a browser reads a query's name or value: "+" is a blank, %XX a byte, and bytes that
-// are not well-formed UTF-8 each become U+FFFD.
+// are not well-formed UTF-8 become U+FFFD, one for each start of a sequence cut short.
 std::string decoded(std::string_view text)
 {
     std::string bytes;
@@ -47,14 +70,12 @@ std::string decoded(std::string_view text)
     }
     std::string text8;
     for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t length = sequenceLength(bytes, at);
-        if (length == 0) {
+        const Sequence sequence = sequenceAt(bytes, at);
+        if (sequence.whole)
+            text8.append(bytes, at, sequence.length);
+        else
             text8 += "\uFFFD";
-            ++at;
-        } else {
-            text8.append(bytes, at, length);
-            at += length;
-        }
+        at += sequence.length;
     }
     return text8;
 }
@@ -95,18 +116,17 @@ std::string_view queryOf(std::string_view link)
 }
 
 // Each name's values, in order.
-std::map<std::string, std::vector<std::string>> queryParameters(std::string_view query)
+std::vector<std::pair<std::string, std::string>> queryParameters(std::string_view query)
 {
-    std::map<std::string, std::vector<std::string>> found;
+    std::vector<std::pair<std::string, std::string>> found;
     while (!query.empty()) {
         const std::size_t amp = query.find('&');
         const std::string_view pair = query.substr(0, amp);
         if (!pair.empty()) {
             const std::size_t equals = pair.find('=');
-            const std::string name = decoded(pair.substr(0, equals));
-            found[name].push_back(equals == std::string_view::npos
-                    ? std::string()
-                    : decoded(pair.substr(equals + 1)));
+            found.emplace_back(decoded(pair.substr(0, equals)),
+                equals == std::string_view::npos ? std::string()
+                                                 : decoded(pair.substr(equals + 1)));
         }
         if (amp == std::string_view::npos) break;
         query.remove_prefix(amp + 1);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rotasi {
@@ -13,9 +13,10 @@ namespace rotasi {
 // link without one.
 std::string_view queryOf(std::string_view link);
 
-// Each name's values, in order: "&" between pairs, "=" between a name and its value, "+"
-// a blank, %XX a byte, and bytes that are not well-formed UTF-8 each read as U+FFFD.
-std::map<std::string, std::vector<std::string>> queryParameters(std::string_view query);
+// The names and values, in order (a plain list: a link holds a handful): "&" between
+// pairs, "=" between a name and its value, "+" a blank, %XX a byte, and bytes that are not
+// well-formed UTF-8 read as U+FFFD, one for each start of a sequence cut short.
+std::vector<std::pair<std::string, std::string>> queryParameters(std::string_view query);
 
 // Characters, not bytes, of UTF-8.
 std::size_t characters(std::string_view text);

@@ -1,5 +1,6 @@
 #include "verdict.h"
 
+#include "runtime/arithmetic.h"
 #include "runtime/number_text.h"
 #include "runtime/pattern.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 double distance(const Point& from, const Point& to)
 {
-    return std::hypot(double(from.x) - double(to.x), double(from.y) - double(to.y));
+    return hypotenuse(double(from.x) - double(to.x), double(from.y) - double(to.y));
 }
 
 constexpr const char* kCornerNames[] = { "A", "B", "C" };

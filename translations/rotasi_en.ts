@@ -673,6 +673,17 @@
         <comment>too many steps</comment>
         <translation>More than 200 steps since the last resset: a link cannot carry them.</translation>
     </message>
+    <message>
+        <source>The link could not be copied: select it and copy it.</source>
+        <comment>copy by hand</comment>
+        <translation>The link could not be copied: select it and copy it.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <comment>link</comment>
+        <extracomment>The name of the text showing a link that Make a task or Send steps made.</extracomment>
+        <translation>Link</translation>
+    </message>
 </context>
 <context>
     <name>Triangle</name>

@@ -673,6 +673,17 @@
         <comment>too many steps</comment>
         <translation>Lebih dari 200 langkah sejak resset terakhir: tautan tidak dapat memuatnya.</translation>
     </message>
+    <message>
+        <source>The link could not be copied: select it and copy it.</source>
+        <comment>copy by hand</comment>
+        <translation>Tautan tidak dapat disalin: pilih lalu salin sendiri.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <comment>link</comment>
+        <extracomment>The name of the text showing a link that Make a task or Send steps made.</extracomment>
+        <translation>Tautan</translation>
+    </message>
 </context>
 <context>
     <name>Triangle</name>

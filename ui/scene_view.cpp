@@ -113,7 +113,8 @@ void SceneView::paintTarget(QPainter& painter) const
     const QString names[] = { QStringLiteral("A′"), QStringLiteral("B′"), QStringLiteral("C′") };
     for (std::size_t corner = 0; corner < labels.size(); ++corner) {
         const QPointF at = QPointF(labels[corner].x, labels[corner].y) / kTwipsPerPixel;
-        if (!QRectF(rect()).adjusted(-20, -20, 20, 20).contains(at)) continue;
+        const qreal reach = kOutlineLabelReach;
+        if (!QRectF(rect()).adjusted(-reach, -reach, reach, reach).contains(at)) continue;
         painter.drawText(
             QRectF(at - QPointF(10, 8), QSizeF(20, 16)), Qt::AlignCenter, names[corner]);
     }

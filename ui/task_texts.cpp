@@ -46,6 +46,15 @@ constexpr SourceText kRefusals[] = {
         "refused, too many"),
 };
 
+// The page's own: what it says where the browser could not copy a link, and the name of the
+// text that shows the link.
+[[maybe_unused]] constexpr SourceText kPageTexts[] = {
+    QT_TRANSLATE_NOOP3(
+        "Task", "The link could not be copied: select it and copy it.", "copy by hand"),
+    //: The name of the text showing a link that Make a task or Send steps made.
+    QT_TRANSLATE_NOOP3("Task", "Link", "link"),
+};
+
 } // namespace
 
 TaskTexts::TaskTexts()

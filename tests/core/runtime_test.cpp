@@ -11,11 +11,14 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
+#include <vector>
 
 using namespace rotasi;
 
@@ -146,6 +149,32 @@ TEST(ShortDecimalText, FourDecimalsAtMostNoTrailingZerosNoMinusZero)
         EXPECT_EQ(shortDecimalText(value), expected) << value;
 }
 
+// Four decimals exactly as printf's "%.4f" writes them, less the trailing zeros, across
+// the magnitudes the log shows, ties between two ten-thousandths among them.
+TEST(ShortDecimalText, AsPrintfToFourDecimals)
+{
+    const auto printed = [](double value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.4f", value);
+        std::string out = text;
+        out.erase(out.find_last_not_of('0') + 1);
+        if (out.back() == '.') out.pop_back();
+        return out == "-0" ? std::string("0") : out;
+    };
+    std::mt19937_64 random(20261214);
+    std::vector<double> values = { 0.03125, 0.09375, -0.03125, 1.00005, 0.00005, 2.5e-5, 7.5e-5,
+        0.99995, 999999999999999.9, 1e-300, 5e-324, 123456.78905 };
+    for (int i = 0; i < 200000; ++i) {
+        const double magnitude = std::ldexp(1.0, static_cast<int>(random() % 70) - 20);
+        const double value = std::uniform_real_distribution<double>(-1, 1)(random) * magnitude;
+        values.push_back(value);
+        // Ties: a whole number of 32768ths.
+        values.push_back(std::ldexp(static_cast<double>(random() % 100000000), -15));
+    }
+    for (const double value : values)
+        ASSERT_EQ(shortDecimalText(value), printed(value)) << std::hexfloat << value;
+}
+
 TEST(Round, HalvesGoToEven)
 {
     const std::pair<double, double> cases[] = { { 0.5, 0 }, { 1.5, 2 }, { 2.5, 2 }, { -0.5, -0.0 },
@@ -153,6 +182,29 @@ TEST(Round, HalvesGoToEven)
         { 1e300, 1e300 }, { -7, -7 } };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(Round(value), expected) << value;
+}
+
+// The same lengths as the desktop's and the browser's C libraries would give, to the bit,
+// without squares that overflow; infinity and not-a-number as hypot treats them.
+TEST(Hypotenuse, ExactWithoutOverflow)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::tuple<double, double, double> cases[]
+        = { { 3, 4, 5 }, { -3, -4, 5 }, { 0, 0, 0 }, { -0.0, 0, 0 }, { 0, -7.5, 7.5 },
+              { 1e200, 0, 1e200 }, { std::ldexp(3, 600), std::ldexp(4, 600), std::ldexp(5, 600) },
+              { std::ldexp(3, -600), std::ldexp(4, -600), std::ldexp(5, -600) }, { inf, 1, inf },
+              { 1, -inf, inf }, { inf, nan, inf }, { nan, inf, inf } };
+    for (const auto& [dx, dy, expected] : cases)
+        EXPECT_EQ(hypotenuse(dx, dy), expected) << dx << ", " << dy;
+    EXPECT_TRUE(std::isnan(hypotenuse(nan, 1)));
+    EXPECT_TRUE(std::isnan(hypotenuse(0, nan)));
+    // Within a unit in the last place of the C library's, where it is exact to within one.
+    for (const auto& [dx, dy] : { std::pair { 1.0, 1.0 }, { 2.5e24, 2.2e24 }, { 7.0, 0.1 } }) {
+        const double library = std::hypot(dx, dy);
+        EXPECT_LE(std::fabs(hypotenuse(dx, dy) - library), std::nextafter(library, inf) - library)
+            << dx << ", " << dy;
+    }
 }
 
 FailureKind failureOf(const std::function<void()>& step)

@@ -53,8 +53,14 @@ TEST(Link, FillsTheBoxesAsTeachersLinksAlwaysHave)
     EXPECT_EQ(boxText(readLink("sx=%E6%95%B0" + std::string(63, '1')), Box::sx)->size(), 66u);
     EXPECT_EQ(boxText(readLink("sx=1%0A2"), Box::sx), std::nullopt);
     EXPECT_EQ(boxText(readLink("sx=1%C2%85"), Box::sx), std::nullopt);
-    // Bytes that are not UTF-8 read as U+FFFD, as a browser reads them.
-    EXPECT_EQ(boxText(readLink("sx=%FF2"), Box::sx), "\uFFFD2");
+    // Bytes that are not UTF-8 read as U+FFFD, as a browser reads them: one for each start
+    // of a sequence cut short.
+    const std::pair<const char*, const char*> broken[] = { { "%FF2", "\uFFFD2" },
+        { "%E0%A4%A", "\uFFFD%A" }, { "%E2%82x", "\uFFFDx" }, { "%F0%9F%98", "\uFFFD" },
+        { "%ED%A0%80", "\uFFFD\uFFFD\uFFFD" }, { "%C0%AF", "\uFFFD\uFFFD" },
+        { "%F4%90%80%80", "\uFFFD\uFFFD\uFFFD\uFFFD" }, { "%E6%95%B0", "\u6570" } };
+    for (const auto& [query, text] : broken)
+        EXPECT_EQ(boxText(readLink(std::string("sx=") + query), Box::sx), text) << query;
     EXPECT_EQ(boxText(readLink("sx=<b>2</b>"), Box::sx), "<b>2</b>");
 }
 

@@ -1,5 +1,5 @@
-// The page audited by axe-core in the page itself: as it opens, with a failure shown, and
-// stacked on a phone held upright. The one finding let through is the credit line's
+// The page audited by axe-core in the page itself: as it opens, with a failure shown,
+// stacked on a phone held upright, and with the log of steps showing a task. The one finding let through is the credit line's
 // designed blue on black, and only as designed: asked for more contrast it reads well.
 //   node --test tests/web/accessibility_test.mjs
 import assert from 'node:assert/strict';
@@ -124,6 +124,37 @@ test('the page stacked on a phone held upright: no finding', async () => {
         assert.deepEqual(await audit(page), []);
     } finally {
         await close();
+    }
+});
+
+test('the log of steps with a task and its verdict, wide and on a phone held upright: no finding', async () => {
+    const task = '?target=-840,-1320,-840,-240,-1920,-240&langkah=rotasi:90;refleksi:x&sudut=90';
+    for (const viewport of [{}, PHONE]) {
+        const { page, close } = await session.open(viewport, async () => {}, task);
+        try {
+            const shown = await page.evaluate(() => ({
+                task: document.getElementById('steps_task').textContent,
+                verdict: document.getElementById('steps_verdict').textContent,
+                rows: document.querySelectorAll('#steps_table tbody tr').length,
+                stacked: getComputedStyle(document.getElementById('client'))
+                    .getPropertyValue('--layout').trim() === 'stacked',
+            }));
+            assert.ok(shown.task && shown.verdict, JSON.stringify(shown));
+            assert.equal(shown.rows, 3);
+            assert.equal(shown.stacked, viewport === PHONE);
+            // A link made, shown and its note said.
+            await page.evaluate(() => {
+                Object.defineProperty(navigator, 'clipboard', { value: { writeText: async () => {} } });
+                document.getElementById('steps_make_task').click();
+            });
+            await page.waitForFunction(() => document.getElementById('steps_link_note').textContent !== '');
+            assert.deepEqual(await audit(page), []);
+            // Folded, the log's button says so.
+            await page.evaluate(() => document.getElementById('steps_fold').click());
+            assert.deepEqual(await audit(page), []);
+        } finally {
+            await close();
+        }
     }
 });
 

@@ -11,15 +11,16 @@ export async function startBrowser({ site = SITE, language = 'en-US' } = {}) {
     return {
         browser,
         // viewport as puppeteer's setViewport takes it (isMobile, hasTouch, ...); `prepare`
-        // runs on the page before it is loaded (media features, CSP bypass).
-        async open(viewport = {}, prepare = async () => {}) {
+        // runs on the page before it is loaded (media features, CSP bypass); `query` goes
+        // after the page's address, as a teacher's link carries it.
+        async open(viewport = {}, prepare = async () => {}, query = '') {
             const context = await browser.createBrowserContext();
             const page = await context.newPage();
             const errors = [];
             page.on('pageerror', (error) => errors.push(error));
             await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1, ...viewport });
             await prepare(page);
-            await page.goto(addressOf(server));
+            await page.goto(addressOf(server) + query);
             await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
                 { timeout: 20000 }).catch((error) => {
                 throw errors[0] ?? error;

@@ -132,22 +132,32 @@ export async function openWebDriver({ browser = 'chromium', site = SITE, languag
         browser,
         // The page's controls, as web-replay reads them (PageSession.controlsOf).
         controls: () => onFreshPage({}, (session) => session.controls),
-        async run(script, { deviceScaleFactor = 1 } = {}) {
+        // `inspect`, if given, is called with the page's session once the script has
+        // played, and what it gives comes back as `inspected`.
+        async run(script, { deviceScaleFactor = 1, inspect = null } = {}) {
             const out = [];
+            let inspected = null;
             const writer = { write: (text) => out.push(text) };
             let status;
             let stderr = '';
             try {
-                // Lines end as readline ends them for web-replay.
-                const played = await onFreshPage({ deviceScaleFactor },
-                    (session) => session.play(script.split(/\r?\n|\r(?!\n)/), writer));
+                // Lines end as readline ends them for web-replay. A script that opens a
+                // link first gets the page loaded with it at once, as "open" would load it
+                // again: one load instead of two.
+                const lines = script.split(/\r?\n|\r(?!\n)/);
+                const opening = lines.findIndex((line) => line.trim() !== '' && !line.startsWith('#'));
+                const query = lines[opening]?.startsWith('open ')
+                    ? PageSession.queryOf(lines[opening].replace(/\r$/, '').slice(5)) : '';
+                const played = await onFreshPage({ deviceScaleFactor, query }, (session) =>
+                    session.play(query ? lines.slice(opening + 1) : lines, writer));
+                if (inspect) inspected = await inspect(played.session);
                 status = played.status;
                 if (played.message) stderr = `web-replay: ${played.message}\n`;
             } catch (error) {
                 status = 1;
                 stderr = `web-replay: ${error.stack || error}\n`;
             }
-            return { status, stdout: out.join(''), stderr };
+            return { status, stdout: out.join(''), stderr, inspected };
         },
         async close() {
             await Promise.all(browsers.map((launched) => launched.close()));

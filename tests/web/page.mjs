@@ -39,7 +39,7 @@ export async function closeBrowsers() {
 // page is ready. close() closes the page's context and server; the browser stays for the
 // next page, until closeBrowsers().
 export async function openPage({ site = SITE, language = 'en-US', viewport = {}, path: at = '',
-    holdCore = false } = {}) {
+    holdCore = false, prepare = async () => {} } = {}) {
     const server = await serveFolder(site);
     const browser = await takeBrowser(language);
     // A window of its own in a fresh context, as web-replay's sessions open theirs:
@@ -50,6 +50,7 @@ export async function openPage({ site = SITE, language = 'en-US', viewport = {},
     page.on('pageerror', (error) => errors.push(error));
     await page.bringToFront();
     await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1, ...viewport });
+    await prepare(page);
     let release = () => {};
     if (holdCore) {
         const released = new Promise((resolve) => { release = resolve; });
@@ -70,6 +71,8 @@ export async function openPage({ site = SITE, language = 'en-US', viewport = {},
     return {
         page,
         errors,
+        address: addressOf(server),
+        ready,
         async releaseCore() {
             release();
             await ready();

@@ -1,6 +1,7 @@
 // What the page adds around the core: the window as it opens, labels and the option
 // group, the failure dialog, the announced vertices, scaling on a narrow screen, taps,
-// and texts from the translations in the browser's language.
+// texts from the translations in the browser's language, the log of steps with undo and
+// redo, and a teacher's task from a link and back into one.
 //   node --test tests/web/page_test.mjs
 import assert from 'node:assert/strict';
 import { mkdtemp, rm, writeFile, mkdir } from 'node:fs/promises';
@@ -10,6 +11,7 @@ import { after, test } from 'node:test';
 import { buildSite } from '../../web/build_site.mjs';
 import { CORE_BUILD, siteCore, startTriangle } from './drivers.mjs';
 import { BROWSER, closeBrowsers, openPage } from './page.mjs';
+import { Texts } from '../../web/src/texts.js';
 
 const FIREFOX = BROWSER === 'firefox';
 
@@ -481,6 +483,337 @@ test('the site holds nothing from another host', async () => {
         // The core at least, so that the list read is the page's.
         assert.ok(urls.some((url) => url.endsWith('.wasm')), urls.join('\n'));
         for (const url of urls) assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\//);
+    } finally {
+        await close();
+    }
+});
+
+// The texts the page shows, from the catalogue inside it, in its language.
+async function pageText(page, key) {
+    return page.evaluate((wanted) => {
+        const catalogue = JSON.parse(document.getElementById('catalogue').textContent);
+        return catalogue[document.documentElement.lang]?.[wanted];
+    }, key);
+}
+
+// The log of steps as it shows: its rows' fields, the composition, the task and verdict
+// lines, and its buttons' states.
+async function log(page) {
+    return page.evaluate(() => {
+        const text = (id) => document.getElementById(id).textContent;
+        return {
+            rows: [...document.getElementById('steps_table').tBodies[0].rows]
+                .map((row) => [...row.cells].map((cell) => cell.textContent)),
+            composition: text('steps_composition'),
+            task: text('steps_task'),
+            verdict: text('steps_verdict'),
+            undo: !document.getElementById('steps_undo').disabled,
+            redo: !document.getElementById('steps_redo').disabled,
+        };
+    });
+}
+
+// Clicks a control, brought into view first as a person scrolls to it: the log stands
+// below the window.
+async function clickOn(page, id) {
+    await page.$eval(`#${id}`, (element) => element.scrollIntoView({ block: 'nearest' }));
+    const { x, y } = await centre(page, id);
+    await page.mouse.click(x, y);
+}
+
+async function chord(page, keys) {
+    for (const key of keys) await page.keyboard.down(key);
+    for (const key of [...keys].reverse()) await page.keyboard.up(key);
+}
+
+test('Ctrl+Z and Ctrl+Shift+Z undo and redo outside a text box; in one, the box\'s own typing is undone', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+        await typeInto(page, 'trx', '2');
+        await clickOn(page, 'cmd_translasi');
+        const moved = await state(page);
+        await typeInto(page, 'txt_sudut', '90');
+        await clickOn(page, 'cmd_rotasi');
+        const turned = await state(page);
+        const panel = await panelState(page);
+        // The focus is on Rotasi, a button.
+        const cases = [
+            // [keys, the state after them]
+            [['Control', 'z'], moved],
+            [['Control', 'z'], { ...moved, endpoints: START.endpoints.join('\n') + '\n',
+                vertices: START.corners }],
+            [['Control', 'z'], null],
+            [['Control', 'Shift', 'Z'], moved],
+            [['Control', 'y'], turned],
+            [['Control', 'y'], turned],
+        ];
+        let before = turned;
+        for (const [keys, expected] of cases) {
+            await chord(page, keys);
+            const now = await state(page);
+            const wanted = expected ?? before;
+            assert.equal(now.endpoints, wanted.endpoints, keys.join('+'));
+            assert.equal(now.vertices, wanted.vertices, keys.join('+'));
+            // The caption, the focus and the boxes stay as they are.
+            assert.equal(now.title, turned.title);
+            assert.equal(now.focus, 'cmd_rotasi');
+            assert.deepEqual(await panelState(page), panel);
+            before = now;
+        }
+        assert.equal((await log(page)).rows.length, 3);
+        // In a text box the keys undo its typing, and the triangle stays.
+        await typeInto(page, 'sx', '12');
+        const typed = await state(page);
+        await chord(page, ['Control', 'z']);
+        const box = await page.$eval('#sx', (input) => input.value);
+        assert.notEqual(box, '12', 'the box\'s own undo');
+        assert.equal((await state(page)).endpoints, typed.endpoints);
+        assert.equal((await log(page)).rows.length, 3);
+        assert.deepEqual(errors, []);
+    } finally {
+        await close();
+    }
+});
+
+test('the log follows clicks, undo and redo a row at a time, newest in view, and its buttons undo and redo', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+        const start = await log(page);
+        assert.equal(start.rows.length, 1);
+        assert.equal(start.rows[0][0], '0');
+        assert.equal(start.rows[0][1], await pageText(page, 'Steps|start'));
+        assert.deepEqual(start.rows[0].slice(3).join(', '), START.corners);
+        assert.deepEqual([start.undo, start.redo], [false, false]);
+        const headers = await page.$$eval('#steps_table th', (cells) =>
+            cells.map((cell) => [cell.getAttribute('scope'), cell.textContent]));
+        assert.equal(headers.length, 6);
+        for (const [scope, text] of headers) assert.ok(scope === 'col' && text, text);
+        // Each row is made once: the ones shown stay the same elements.
+        await page.$eval('#steps_table tbody tr', (row) => { row.dataset.marked = 'start'; });
+        await typeInto(page, 'txt_sudut', '30');
+        for (let i = 0; i < 12; i++) await clickOn(page, 'cmd_rotasi');
+        let now = await log(page);
+        assert.equal(now.rows.length, 13);
+        assert.deepEqual(now.rows.map((row) => row[0]), [...Array(13).keys()].map(String));
+        assert.equal(await page.$eval('#steps_table tbody tr', (row) => row.dataset.marked), 'start');
+        // The newest row is brought into view with the frame that shows it.
+        const inView = () => page.evaluate(async () => {
+            await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+            const scroller = document.querySelector('.steps-scroll').getBoundingClientRect();
+            const last = document.querySelector('#steps_table tbody tr:last-child').getBoundingClientRect();
+            return last.bottom <= scroller.bottom + 1 && last.top >= scroller.top - 1;
+        });
+        assert.ok(await inView(), 'the newest row in view');
+        await clickOn(page, 'steps_undo');
+        await clickOn(page, 'steps_undo');
+        now = await log(page);
+        assert.equal(now.rows.length, 11);
+        assert.deepEqual([now.undo, now.redo], [true, true]);
+        await clickOn(page, 'steps_redo');
+        assert.equal((await log(page)).rows.length, 12);
+        // A new click drops what could have been redone.
+        await clickOn(page, 'cmd_reset');
+        now = await log(page);
+        assert.equal(now.rows.length, 13);
+        assert.equal(now.rows.at(-1)[1], await pageText(page, 'Steps|reset'));
+        assert.equal(now.redo, false);
+        assert.ok(await inView(), 'the newest row in view');
+        assert.equal(await page.$eval('#steps_table tbody tr', (row) => row.dataset.marked), 'start');
+        assert.deepEqual(errors, []);
+    } finally {
+        await close();
+    }
+});
+
+test('the log folds away and the page remembers it, where storage is allowed', async () => {
+    const folded = (page) => page.evaluate(() => ({
+        expanded: document.getElementById('steps_fold').getAttribute('aria-expanded'),
+        hidden: document.getElementById('steps_body').hidden,
+    }));
+    const { page, errors, close, ready } = await openPage();
+    try {
+        assert.deepEqual(await folded(page), { expanded: 'true', hidden: false });
+        await clickOn(page, 'steps_fold');
+        assert.deepEqual(await folded(page), { expanded: 'false', hidden: true });
+        await page.reload();
+        await ready();
+        assert.deepEqual(await folded(page), { expanded: 'false', hidden: true });
+        // Only the fold is kept: the triangle starts anew.
+        assert.equal((await log(page)).rows.length, 1);
+        await clickOn(page, 'steps_fold');
+        await page.reload();
+        await ready();
+        assert.deepEqual(await folded(page), { expanded: 'true', hidden: false });
+        assert.deepEqual(errors, []);
+    } finally {
+        await close();
+    }
+    // Storage refused: the log folds all the same, for the visit.
+    const refused = await openPage({ prepare: (fresh) => fresh.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, 'localStorage', {
+            get() {
+                throw new DOMException('refused', 'SecurityError');
+            },
+        });
+    }) });
+    try {
+        assert.deepEqual(await folded(refused.page), { expanded: 'true', hidden: false });
+        await clickOn(refused.page, 'steps_fold');
+        assert.deepEqual(await folded(refused.page), { expanded: 'false', hidden: true });
+        assert.deepEqual(refused.errors, []);
+    } finally {
+        await refused.close();
+    }
+});
+
+test('a task\'s link opens with its outline under the triangle, the task, its replayed steps and the verdict', async () => {
+    const { page, errors, close } = await openPage({
+        path: '?target=-840,-1320,-840,-240,-1920,-240&langkah=rotasi:90&sudut=90' });
+    try {
+        const drawn = await page.$$eval('#drawing > *', (shapes) => shapes.map((shape) => ({
+            tag: shape.tagName,
+            dashed: shape.getAttribute('stroke-dasharray'),
+            colour: shape.getAttribute('stroke') ?? shape.getAttribute('fill'),
+            text: shape.textContent,
+        })));
+        const dashed = drawn.filter((shape) => shape.dashed);
+        const labels = drawn.filter((shape) => shape.tag === 'text');
+        assert.equal(dashed.length, 3, 'the outline\'s three edges');
+        assert.deepEqual(labels.map((label) => label.text), ['A′', 'B′', 'C′']);
+        // Drawn after the axes and before the triangle, in a colour of its own.
+        const order = drawn.map((shape) => (shape.dashed || shape.tag === 'text' ? 'outline' : shape.colour));
+        const [axes, triangle] = [order[0], order.at(-1)];
+        assert.deepEqual(order, [axes, axes, 'outline', 'outline', 'outline', 'outline', 'outline',
+            'outline', triangle, triangle, triangle]);
+        assert.ok(new Set([axes, triangle, dashed[0].colour]).size === 3);
+        assert.ok(labels.every((label) => label.colour === dashed[0].colour));
+        const opened = await log(page);
+        assert.equal(opened.task, await pageText(page, 'Task|task'));
+        assert.equal(opened.rows.length, 2, 'the replayed step');
+        assert.match(opened.verdict, /\d/);
+        assert.equal(await page.$eval('#steps_verdict', (line) => line.getAttribute('aria-live')), 'polite');
+        assert.equal(await page.$eval('#txt_sudut', (box) => box.value), '90');
+        await clickOn(page, 'cmd_rotasi');
+        const reached = await log(page);
+        assert.equal(reached.verdict, Texts.fill(await pageText(page, 'Task|reached'), '2'));
+        await chord(page, ['Control', 'z']);
+        assert.equal((await log(page)).verdict, opened.verdict);
+        assert.deepEqual(errors, []);
+    } finally {
+        await close();
+    }
+});
+
+test('a link whose task cannot be read says why and leaves the page as without it', async () => {
+    const { page, errors, close } = await openPage({
+        path: `?sx=2&sy=3&target=1,2,3,4,5,${encodeURIComponent('<script>document.title="owned"</script>')}` });
+    try {
+        const opened = await log(page);
+        assert.equal(opened.task, await pageText(page, 'Task|refused, target'));
+        assert.equal(opened.verdict, '');
+        assert.equal(opened.rows.length, 1);
+        assert.equal(await page.$$eval('#drawing > *', (shapes) => shapes.length), 5);
+        assert.deepEqual(await panelState(page), { ...EMPTY_PANEL, sx: '2', sy: '3' });
+        await clickOn(page, 'cmd_skala');
+        assert.notEqual((await state(page)).endpoints, START.endpoints.join('\n') + '\n');
+        assert.equal((await log(page)).rows.length, 2);
+        assert.equal(await page.$$eval('script', (scripts) => scripts.length), 2);
+        assert.equal((await state(page)).title, '2760,3600');
+        assert.deepEqual(errors, []);
+    } finally {
+        await close();
+    }
+});
+
+// navigator.clipboard and navigator.share as the test stubs them: what they were handed.
+function stubSharing(share) {
+    return (page) => page.evaluateOnNewDocument((withShare) => {
+        window.handed = [];
+        Object.defineProperty(navigator, 'clipboard', { value: {
+            writeText: async (text) => { window.handed.push(['copied', text]); },
+        } });
+        if (withShare)
+            navigator.share = async ({ url }) => { window.handed.push(['shared', url]); };
+    }, share);
+}
+
+test('Make a task and Send steps show the page\'s own link, copy it, and it opens the same task', async () => {
+    const { page, errors, close } = await openPage({ prepare: stubSharing(false) });
+    let sent;
+    try {
+        await typeInto(page, 'txt_sudut', '90');
+        await clickOn(page, 'cmd_rotasi');
+        await clickOn(page, 'cmd_rotasi');
+        const seen = () => page.evaluate(() => ({
+            link: document.getElementById('steps_link').textContent,
+            shown: !document.getElementById('steps_link_area').hidden,
+            note: document.getElementById('steps_link_note').textContent,
+            handed: window.handed,
+        }));
+        const base = await page.evaluate(() => location.origin + location.pathname);
+        await clickOn(page, 'steps_make_task');
+        await page.waitForFunction(() => window.handed.length === 1);
+        const made = await seen();
+        assert.ok(made.shown);
+        assert.ok(made.link.startsWith(`${base}?target=`), made.link);
+        assert.doesNotMatch(made.link, /langkah=/);
+        assert.deepEqual(made.handed, [['copied', made.link]]);
+        assert.equal(made.note, await pageText(page, 'Task|copied'));
+        await clickOn(page, 'steps_send_steps');
+        await page.waitForFunction(() => window.handed.length === 2);
+        sent = await seen();
+        assert.ok(sent.link.startsWith(`${base}?target=`));
+        assert.match(sent.link, /&langkah=rotasi:90;rotasi:90$/);
+        assert.equal(sent.handed[1][1], sent.link);
+        assert.deepEqual(errors, []);
+    } finally {
+        await close();
+    }
+    // The link sent opens the same task, reached by its steps.
+    const again = await openPage({ path: sent.link.slice(sent.link.indexOf('?')) });
+    try {
+        const opened = await log(again.page);
+        assert.equal(opened.rows.length, 3);
+        assert.equal(opened.verdict, Texts.fill(await pageText(again.page, 'Task|reached'), '2'));
+    } finally {
+        await again.close();
+    }
+});
+
+test('on a phone the link goes to the system\'s sharing; too many steps for a link are said', async () => {
+    const { page, errors, close } = await openPage({ prepare: stubSharing(true),
+        viewport: { width: 800, height: 600, isMobile: true, hasTouch: true } });
+    try {
+        await page.evaluate(() => document.getElementById('steps_make_task').click());
+        await page.waitForFunction(() => window.handed.length === 1);
+        const handed = await page.evaluate(() => window.handed);
+        // Firefox's automation emulates no finger for a pointer: there the link is copied.
+        const coarse = await page.evaluate(() => matchMedia('(pointer: coarse)').matches);
+        assert.equal(coarse, !FIREFOX);
+        assert.equal(handed[0][0], coarse ? 'shared' : 'copied');
+        assert.equal(handed[0][1], await page.$eval('#steps_link', (link) => link.textContent));
+        // 201 steps since the start: a link cannot carry them.
+        await page.evaluate(() => {
+            document.getElementById('txt_sudut').value = '1';
+            for (let i = 0; i < 201; i++) document.getElementById('cmd_rotasi').click();
+        });
+        assert.equal((await log(page)).rows.length, 202);
+        await page.evaluate(() => document.getElementById('steps_send_steps').click());
+        await page.waitForFunction(() => document.getElementById('steps_link_note').textContent !== '');
+        assert.equal(await page.$eval('#steps_link_note', (note) => note.textContent),
+            await pageText(page, 'Task|too many steps'));
+        assert.equal(await page.$eval('#steps_link_area', (area) => area.hidden), true);
+        assert.deepEqual(errors, []);
+    } finally {
+        await close();
+    }
+});
+
+test('the old code for Indonesian, in-ID, gets the Indonesian page', async () => {
+    const { page, close } = await openPage({ language: 'in-ID' });
+    try {
+        assert.equal(await page.evaluate(() => document.documentElement.lang), 'id');
+        assert.equal(await page.$eval('#steps_title', (title) => title.textContent), 'Langkah');
     } finally {
         await close();
     }

@@ -248,3 +248,135 @@ test('a phone gets the background at the size it shows it, not at its pixel rati
         }
     }
 });
+
+const TASK = '?target=-840,-1320,-840,-240,-1920,-240&langkah=translasi:2,1;rotasi:90;refleksi:x&sudut=90';
+
+test('the log of steps on a phone: a block per step, nothing sideways, buttons for a finger, text of 16 px', async () => {
+    for (const phone of PHONES) {
+        const { page, errors, close } = await session.open(phone.viewport, async () => {}, TASK);
+        try {
+            const seen = await page.evaluate(() => {
+                const box = (element) => element.getBoundingClientRect();
+                const log = document.getElementById('steps');
+                const rows = [...document.querySelectorAll('#steps_table tbody tr')];
+                const texts = [...log.querySelectorAll('td, p, button, h2')]
+                    .filter((element) => element.textContent.trim() !== '');
+                const controls = [...document.querySelectorAll('#client .control')];
+                return {
+                    innerWidth,
+                    scrollWidth: document.scrollingElement.scrollWidth,
+                    logTop: box(log).top,
+                    lowestControl: Math.max(...controls.map((control) => box(control).bottom)),
+                    window: box(document.getElementById('Rotasi')).bottom,
+                    blocks: rows.map((row) => getComputedStyle(row).display),
+                    rowsInside: rows.every((row) => box(row).left >= 0 && box(row).right <= innerWidth),
+                    buttons: [...log.querySelectorAll('button')].map((button) =>
+                        [button.id, box(button).width, box(button).height]),
+                    smallest: Math.min(...texts.map((element) => parseFloat(getComputedStyle(element).fontSize))),
+                };
+            });
+            assert.ok(seen.scrollWidth <= seen.innerWidth, `${phone.name}: scroll width ${seen.scrollWidth}`);
+            assert.ok(seen.rowsInside, phone.name);
+            assert.equal(seen.blocks.length, 4);
+            if (phone.upright) {
+                assert.ok(seen.blocks.every((display) => display === 'block'), `${phone.name}: ${seen.blocks}`);
+                assert.ok(seen.logTop >= seen.lowestControl, `${phone.name}: the log below the panel`);
+            } else {
+                assert.ok(seen.logTop >= seen.window - 1, `${phone.name}: the log below the window`);
+            }
+            assert.equal(seen.buttons.length, 5);
+            for (const [id, width, height] of seen.buttons)
+                assert.ok(width >= 44 && height >= 44, `${phone.name}: ${id} is ${width} x ${height}`);
+            assert.ok(seen.smallest >= 16, `${phone.name}: text of ${seen.smallest} px`);
+            assert.deepEqual(errors, []);
+        } finally {
+            await close();
+        }
+    }
+});
+
+// Two fingers on the screen, through Chromium's own input (a pinch: they start `from`
+// apart and end `to` apart, about `centre`, across).
+async function pinch(page, centre, from, to) {
+    const protocol = await page.createCDPSession();
+    const points = (spread) => [{ x: centre.x - spread / 2, y: centre.y, id: 0 },
+        { x: centre.x + spread / 2, y: centre.y, id: 1 }];
+    await protocol.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points(from) });
+    for (let step = 1; step <= 8; step++) {
+        await protocol.send('Input.dispatchTouchEvent',
+            { type: 'touchMove', touchPoints: points(from + ((to - from) * step) / 8) });
+    }
+    await protocol.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await protocol.detach();
+}
+
+// The drawing as it shows: its zoom (the picture's shown width to its width at 1x), the
+// window pixel under a screen point, and where the panel's controls and the log stand.
+async function zoomState(page, point) {
+    return page.evaluate((x, y, perPixel, pictureTwips, clientTwips) => {
+        const client = document.getElementById('client');
+        const picture = document.getElementById('Image1').getBoundingClientRect();
+        const unzoomed = (client.clientWidth * pictureTwips) / clientTwips;
+        const scale = picture.width / unzoomed;
+        const pixelScale = picture.width / (pictureTwips / perPixel);
+        const places = [...document.querySelectorAll('#client .control, #steps')].map((element) => {
+            const { left, top, width, height } = element.getBoundingClientRect();
+            return [element.id, left, top, width, height].join(' ');
+        });
+        return { scale, places,
+            pixel: [Math.round((x - picture.left) / pixelScale), Math.round((y - picture.top) / pixelScale)] };
+    }, point.x, point.y, twipsPerPixel, form.background[0], form.client[0]);
+}
+
+test('held upright, the drawing alone zooms from 1x to 4x about the point touched, and reads out exactly', async () => {
+    for (const phone of PHONES.filter(({ upright }) => upright)) {
+        const { page, errors, close } = await session.open(phone.viewport, async () => {}, TASK);
+        try {
+            await page.evaluate(() => window.scrollTo(0, 0));
+            const area = await page.evaluate(() => {
+                const box = document.getElementById('drawing').getBoundingClientRect();
+                return { x: box.left + box.width * 0.6, y: box.top + box.height * 0.4 };
+            });
+            const whole = await zoomState(page, area);
+            const near = (scale, expected) => Math.abs(scale - expected) < 0.01;
+            assert.ok(near(whole.scale, 1), `${whole.scale}`);
+            // Two fingers spread twice as far apart: twice as large, the point between
+            // them where it was.
+            await pinch(page, area, 60, 120);
+            let now = await zoomState(page, area);
+            assert.ok(near(now.scale, 2), `${phone.name}: zoom ${now.scale}`);
+            assert.ok(Math.abs(now.pixel[0] - whole.pixel[0]) <= 1 && Math.abs(now.pixel[1] - whole.pixel[1]) <= 1,
+                `${phone.name}: ${now.pixel} under the fingers, ${whole.pixel} before`);
+            assert.deepEqual(now.places, whole.places, `${phone.name}: the panel and the log stay`);
+            // Never more than 4x, never less than 1x.
+            await pinch(page, area, 40, 400);
+            assert.ok(near((await zoomState(page, area)).scale, 4), phone.name);
+            await pinch(page, area, 200, 20);
+            assert.ok(near((await zoomState(page, area)).scale, 1), phone.name);
+            // A double tap zooms in a step, about the point tapped; at 4x, back out.
+            for (const expected of [2, 4, 1]) {
+                const before = await zoomState(page, area);
+                await page.touchscreen.tap(area.x, area.y);
+                await page.touchscreen.tap(area.x, area.y);
+                now = await zoomState(page, area);
+                assert.ok(near(now.scale, expected), `${phone.name}: ${now.scale}, not ${expected}`);
+                assert.ok(Math.abs(now.pixel[0] - before.pixel[0]) <= 1, `${phone.name}: ${now.pixel} ${before.pixel}`);
+                assert.deepEqual(now.places, whole.places);
+            }
+            // Zoomed, a tap reads out the window pixel shown where it lands, as the pointer on
+            // the designed window does (the automation taps whole CSS pixels).
+            await page.touchscreen.tap(area.x, area.y);
+            await page.touchscreen.tap(area.x, area.y);
+            const target = { x: Math.round(area.x) + 3, y: Math.round(area.y) - 5 };
+            const zoomed = await zoomState(page, target);
+            assert.ok(near(zoomed.scale, 2), `${zoomed.scale}`);
+            await page.touchscreen.tap(target.x, target.y);
+            const caption = await page.evaluate(() => document.title);
+            const [x, y] = zoomed.pixel.map((pixel) => pixel * twipsPerPixel);
+            assert.match(caption, new RegExp(`^KoordinaT Form = ${x},${y} `), `${phone.name}: ${caption}`);
+            assert.deepEqual(errors, []);
+        } finally {
+            await close();
+        }
+    }
+});

@@ -1,4 +1,5 @@
-// Random replay sessions from a fixed seed: every command, clicks that fail among them.
+// Random replay sessions from a fixed seed: every command, clicks that fail among them,
+// undo and redo, and now and then the log of steps.
 
 const TEXTS = ['', '0', '1', '2', '-1', '0.5', '-0.5', '1.5', '3', '10', '-3', '45', '90', '-30',
     '180', '0.1', '2e3', '1e38', '-1e38', '1e308', '1e999', '3.5e38', '.5', '5.', ' 7', '1,5',
@@ -39,24 +40,28 @@ export function randomSessions(count, seed, controls, { nonAscii = false, grabFo
                 lines.push(text === '' && random.next() < 0.5
                     ? `type ${random.pick(textBoxes)}`
                     : `type ${random.pick(textBoxes)} ${text}`);
-            } else if (roll < 0.52) {
+            } else if (roll < 0.5) {
                 lines.push(`click ${random.pick(commandButtons)}`);
-            } else if (roll < 0.58) {
+            } else if (roll < 0.56) {
                 lines.push(`select ${random.pick(optionButtons)}`);
-            } else if (roll < 0.7) {
+            } else if (roll < 0.66) {
                 lines.push(`key ${random.pick(['Tab', 'Tab', 'Space', 'Return'])}`);
-            } else if (roll < 0.85) {
+            } else if (roll < 0.79) {
                 const x = 15 * random.below(width / 15);
                 const y = 15 * random.below(height / 15);
                 lines.push(`move ${x} ${y}`);
-            } else if (roll < 0.87) {
+            } else if (roll < 0.81) {
                 // Never smaller than designed: a control cut off by the window's edge
                 // cannot be clicked on the page, where the desktop driver still could.
                 width = 15 * (735 + random.below(300));
                 height = 15 * (428 + random.below(200));
                 lines.push(`resize ${width} ${height}`);
-            } else if (roll < 0.88 && grabFolder) {
+            } else if (roll < 0.82 && grabFolder) {
                 lines.push(`grab ${grabFolder}/session-${s}.png`);
+            } else if (roll < 0.88) {
+                lines.push(random.next() < 0.6 ? 'undo' : 'redo');
+            } else if (roll < 0.9) {
+                lines.push('steps');
             } else {
                 lines.push('dump');
             }

@@ -43,6 +43,15 @@ function readPage(check, what, argument) {
             const bubble = document.getElementById(`hint_${id}`);
             return bubble && !bubble.hidden ? bubble.textContent : null;
         },
+        // The log's table as it shows, a row's fields in order, and the composition below it.
+        steps() {
+            const rows = [...document.getElementById('steps_table').tBodies[0].rows]
+                .map((row) => [...row.cells].map((cell) => cell.textContent));
+            return { rows, composition: document.getElementById('steps_composition').textContent };
+        },
+        line(id) {
+            return document.getElementById(id).textContent;
+        },
         state() {
             const focused = document.activeElement;
             return {
@@ -82,7 +91,10 @@ export class PageSession {
     // designed viewport, so that nothing of the document before it is left but what the
     // browser context keeps (the service worker and its cache, for a page that has one).
     // Closing the session leaves the page open.
-    static async load(page, address, { deviceScaleFactor = 1 } = {}) {
+    // With `query` (from "?" on), the page is loaded with it in its address, as a teacher's
+    // link opens it, and the next command looks for a failure's dialog, as after a click:
+    // a replayed step may have failed.
+    static async load(page, address, { deviceScaleFactor = 1, query = '' } = {}) {
         const errors = [];
         const noteError = (error) => errors.push(error);
         page.on('pageerror', noteError);
@@ -93,7 +105,7 @@ export class PageSession {
             const viewport = page.viewport();
             if (!viewport || Object.entries(wanted).some(([key, value]) => viewport[key] !== value))
                 await page.setViewport(wanted);
-            await page.goto(address);
+            await page.goto(address + query);
             await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
                 { timeout: 20000 }).catch((error) => {
                 throw errors[0] ?? error;
@@ -101,7 +113,18 @@ export class PageSession {
         } finally {
             page.off('pageerror', noteError);
         }
-        return new PageSession(page, await PageSession.controlsOf(page));
+        const session = new PageSession(page, await PageSession.controlsOf(page));
+        session.address = address;
+        session.deviceScaleFactor = deviceScaleFactor;
+        session.failurePending = query !== '';
+        return session;
+    }
+
+    // The query a link gives the page's address, as "open" takes it: from its "?" on, or,
+    // where it has none, the whole text as the query.
+    static queryOf(link) {
+        const question = link.indexOf('?');
+        return question < 0 ? `?${link}` : link.slice(question);
     }
 
     // The page's controls by what they are, in tab order, as the page built them from the
@@ -127,6 +150,9 @@ export class PageSession {
         this.owner = null;
         this.lastFailure = null;
         this.failurePending = false;
+        // Where the page was loaded from, for "open".
+        this.address = null;
+        this.deviceScaleFactor = 1;
     }
 
     async close() {
@@ -135,14 +161,14 @@ export class PageSession {
 
     // Plays a script's lines (any iterable, or async iterable, of lines) and writes what
     // they print to `out`, stopping at a line it does not understand. Resolves to the exit
-    // status as the desktop driver's: 0, or 2 with that line's message.
+    // status as the desktop driver's: 0, or 2 with that line's message, and the session.
     async play(lines, out) {
         for await (const raw of lines) {
             const line = raw.endsWith('\r') ? raw.slice(0, -1) : raw;
             const error = await this.run(line, out);
-            if (error) return { status: 2, message: error };
+            if (error) return { status: 2, message: error, session: this };
         }
-        return { status: 0, message: null };
+        return { status: 0, message: null, session: this };
     }
 
     // Runs one line; blank lines and lines starting with '#' do nothing. Resolves to an
@@ -167,6 +193,11 @@ export class PageSession {
         if (command === 'grab' && rest !== '') return this.grab(rest);
         if (command === 'hint' && words.length === 1) return this.hint(words[0], out);
         if (command === 'dump' && words.length === 0) return this.dump(out);
+        if (command === 'steps' && words.length === 0) return this.steps(out);
+        if (command === 'verdict' && words.length === 0) return this.printLine('verdict', 'steps_verdict', out);
+        if (command === 'task' && words.length === 0) return this.printLine('task', 'steps_task', out);
+        if ((command === 'undo' || command === 'redo') && words.length === 0) return this.undoKey(command);
+        if (command === 'open' && blank >= 0) return this.open(rest);
         return `unknown command: ${line}`;
     }
 
@@ -326,6 +357,48 @@ export class PageSession {
         if (!this.controls.textBoxes.includes(name)) return `no text box named '${name}'`;
         const text = await this.look('hint', name);
         out.write(`hint ${name} ${text ?? 'none'}\n`);
+        return null;
+    }
+
+    // Prints the log's table as shown, "step N | OPERATION | MATRIX | A B C" a row, then
+    // "composition TEXT".
+    async steps(out) {
+        const { rows, composition } = await this.look('steps');
+        const lines = rows.map(([number, operation, matrix, ...corners]) =>
+            `step ${number} | ${operation} | ${matrix} | ${corners.join(' ')}`);
+        lines.push(`composition ${composition}`);
+        out.write(`${lines.join('\n')}\n`);
+        return null;
+    }
+
+    // Prints "NAME TEXT", the log's line as shown, or "NAME none".
+    async printLine(name, id, out) {
+        const text = await this.look('line', id);
+        out.write(`${name} ${text || 'none'}\n`);
+        return null;
+    }
+
+    // Ctrl+Z, or Ctrl+Shift+Z for "redo", to the page itself, as the desktop driver sends
+    // it to the window: the keys' own path (the document's handler), with the focus and the
+    // boxes left where they are, whatever has the focus.
+    async undoKey(command) {
+        if (this.failurePending) await this.look(null);
+        await this.page.evaluate((shift) => {
+            document.dispatchEvent(new KeyboardEvent('keydown', {
+                key: shift ? 'Z' : 'z', code: 'KeyZ', ctrlKey: true, shiftKey: shift,
+                bubbles: true, cancelable: true,
+            }));
+        }, command === 'redo');
+        return null;
+    }
+
+    // A new session: the page loaded afresh with the link's query, as the desktop driver
+    // opens a new window with it.
+    async open(link) {
+        const fresh = await PageSession.load(this.page, this.address,
+            { deviceScaleFactor: this.deviceScaleFactor, query: PageSession.queryOf(link) });
+        Object.assign(this, { controls: fresh.controls, lastFailure: null,
+            failurePending: fresh.failurePending });
         return null;
     }
 

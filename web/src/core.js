@@ -5,6 +5,12 @@
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
+// The sets of translated patterns the core takes, numbered as the binding numbers them.
+const PATTERN_SETS = { hint: 0, steps: 1, verdict: 2, task: 3 };
+// How many numbers the binding gives for a segment and for a label of the drawing.
+const SEGMENT_NUMBERS = 11;
+const LABEL_NUMBERS = 3;
+
 export class Core {
     constructor(module) {
         this.module = module;
@@ -52,12 +58,30 @@ export class Core {
         return this.string(this.module._rotasi_failure_message());
     }
 
-    // The hint's sentences in the page's language, in the core's order.
-    setHintPatterns(patterns) {
+    setPatterns(set, patterns) {
         patterns.forEach((text, index) => {
             this.put(text);
-            this.module._rotasi_set_hint_pattern(index);
+            this.module._rotasi_set_pattern(PATTERN_SETS[set], index);
         });
+    }
+
+    // The hint's sentences in the page's language, in the core's order.
+    setHintPatterns(patterns) {
+        this.setPatterns('hint', patterns);
+    }
+
+    // The record's sentences (StepPatterns), the verdict's (VerdictPatterns) and the task's
+    // (the task, then one refusal for each of the link's problems), in the core's order.
+    setStepPatterns(patterns) {
+        this.setPatterns('steps', patterns);
+    }
+
+    setVerdictPatterns(patterns) {
+        this.setPatterns('verdict', patterns);
+    }
+
+    setTaskSentences(sentences) {
+        this.setPatterns('task', sentences);
     }
 
     // How a box's text, as last handed over, was read when the number stops early; ''
@@ -80,6 +104,69 @@ export class Core {
         };
     }
 
+    undo() {
+        this.module._rotasi_undo();
+    }
+
+    redo() {
+        this.module._rotasi_redo();
+    }
+
+    // The record: { size, first, redo }, the steps done, the number of the oldest kept, and
+    // whether a step can be redone.
+    record() {
+        const [size, first, redo] = this.string(this.module._rotasi_record()).split(' ').map(Number);
+        return { size, first, redo: redo === 1 };
+    }
+
+    // Rows `from` to `to` of the record (0 the start), each [number, operation, matrix,
+    // A', B', C'].
+    stepRows(from, to) {
+        const text = this.string(this.module._rotasi_step_rows(from, to));
+        return text ? text.split('\n').map((row) => row.split('\t')) : [];
+    }
+
+    composition() {
+        return this.string(this.module._rotasi_composition());
+    }
+
+    // Opens a link's query as the window opens a link; null when its steps replayed,
+    // else where the replay stopped: { command, kind, box }.
+    openLink(query) {
+        this.put(query);
+        const result = this.module._rotasi_open_link();
+        if (result === 0) return null;
+        return {
+            command: this.module._rotasi_stopped_command(),
+            kind: this.string(this.module._rotasi_kind_name(result - 1)),
+            box: this.string(this.module._rotasi_failure_box()),
+        };
+    }
+
+    // The text the link puts in a box, or null.
+    linkBox(box) {
+        const pointer = this.module._rotasi_link_box(box);
+        return pointer ? this.string(pointer) : null;
+    }
+
+    // The option the link selects, or -1.
+    linkOption() {
+        return this.module._rotasi_link_option();
+    }
+
+    taskLine() {
+        return this.string(this.module._rotasi_task_line());
+    }
+
+    verdict() {
+        return this.string(this.module._rotasi_verdict());
+    }
+
+    // A link's query to hand out ('' when the steps cannot be sent).
+    taskQuery(withSteps) {
+        return this.string(this.module._rotasi_task_query(withSteps ? 1 : 0));
+    }
+
     startupCaption() {
         return this.string(this.module._rotasi_startup_caption());
     }
@@ -97,9 +184,22 @@ export class Core {
         return this.string(this.module._rotasi_endpoints());
     }
 
-    // Per segment, back to front: shown, x1, y1, x2, y2 (twips), red, green, blue, width.
+    // What to draw, back to front: { axes, outline, labels, triangle, labelPixels }. A
+    // segment is [shown, x1, y1, x2, y2 (twips), red, green, blue, width, dash, gap
+    // (pixels; no dash for a solid line)], a label of the outline [shown, x, y] (its
+    // centre, twips); labelPixels is the labels' text height.
     drawing(width, height) {
-        const at = this.module._rotasi_drawing(width, height) / 8;
-        return this.module.HEAPF64.subarray(at, at + 5 * 9);
+        const heap = this.module.HEAPF64;
+        let at = this.module._rotasi_drawing(width, height) / 8;
+        const take = (count, size) => Array.from({ length: count }, () => {
+            const item = heap.subarray(at, at + size);
+            at += size;
+            return item;
+        });
+        const axes = take(2, SEGMENT_NUMBERS);
+        const outline = take(3, SEGMENT_NUMBERS);
+        const labels = take(3, LABEL_NUMBERS);
+        const triangle = take(3, SEGMENT_NUMBERS);
+        return { axes, outline, labels, triangle, labelPixels: heap[at] };
     }
 }

@@ -1,29 +1,31 @@
-// A teacher's link hands out a task: the page starts with the texts its query gives in
-// the boxes, each named after its box without "txt_" (?sudut=90, ?trx=2&try=1), and
-// ?refleksi=x or ?refleksi=y selects the option with that caption. It only fills: a value
-// is text in a box, never markup, and nothing is clicked. A name that is unknown or given
-// twice, and a value too long or holding a control character, which no keyboard types
-// into a box, are left out.
+// A teacher's link hands out a task: the page hands its address's query to the core, which
+// reads it as the window reads a link (the boxes' texts and the option, a target, a
+// tolerance and steps) and replays the steps through the record, stopping, as a click
+// would, at one that fails. The page only puts the texts the core gives into the boxes, as
+// text, and selects the option it names: nothing of a link is ever markup, and nothing
+// is clicked. A feature of the page (see page.js), handed over after the log of steps,
+// which then shows the replayed steps and the task.
 
-// The longest text a link may put in a box: far more than any number a student types
-// (-1.7976931348623157e308 is 23 characters), far less than a hostile address holds.
-const LONGEST_LINK_TEXT = 64;
-
-export function fillFromLink(client, search) {
-    const query = new URLSearchParams(search);
-    const given = (name) => {
-        const values = query.getAll(name);
-        if (values.length !== 1) return null;
-        const [value] = values;
-        return [...value].length <= LONGEST_LINK_TEXT && !/\p{Cc}/u.test(value) ? value : null;
-    };
-    for (const box of client.querySelectorAll('input[type="text"]')) {
-        const value = given(box.id.replace(/^txt_/, ''));
-        if (value !== null) box.value = value;
+export class TaskLink {
+    constructor(search) {
+        this.search = search;
     }
-    const axis = given('refleksi');
-    for (const option of client.querySelectorAll('input[type="radio"]')) {
-        if (axis !== null && option.closest('label').textContent.trim().toLowerCase() === axis)
-            option.checked = true;
+
+    // The boxes are filled once the core is ready; one typed into meanwhile keeps what
+    // was typed, and an option chosen meanwhile stays chosen.
+    adopt(page) {
+        if (!this.search) return;
+        // Measured by bench/web_bench.mjs: the link read, its steps replayed and logged.
+        performance.mark('rotasi-link');
+        const stop = page.core.openLink(this.search);
+        page.boxes.forEach((box, index) => {
+            const text = page.core.linkBox(index);
+            if (text !== null && box.value === box.defaultValue) box.value = text;
+        });
+        const option = page.options[page.core.linkOption()];
+        if (option && !page.options.some((radio) => radio.checked)) option.checked = true;
+        page.tell('stepped');
+        performance.measure('rotasi-link', 'rotasi-link');
+        if (stop) page.showFailure(page.commandControl(stop.command).caption, stop);
     }
 }

@@ -1,14 +1,17 @@
 // Start-up. The first frame is in the page as built: the caption, the controls, and the
 // drawing. The page listens at once; what needs the core (a command button's click, the
-// pointer's read-out) waits, in order, until the core is ready, a click with the panel as
-// it was when it was made. Typing needs nothing. Then a service worker keeps the build
-// for use without a network.
+// pointer's read-out, undo and redo) waits, in order, until the core is ready, a click
+// with the panel as it was when it was made. Typing needs nothing. Once the core is
+// ready, a teacher's link in the address is opened and the log of steps shows. Then a
+// service worker keeps the build for use without a network.
 import createCore from 'rotasi-core';
 import { Core } from './core.js';
 import { HintBubbles } from './hints.js';
-import { fillFromLink } from './link.js';
+import { TaskLink } from './link.js';
 import { Page, fit, panelNow, pointerOnPicture, ringTab } from './page.js';
+import { StepLog, undoKey } from './steps.js';
 import { Texts } from './texts.js';
+import { DrawingZoom } from './zoom.js';
 
 // The texts' catalogue the build put inside the page.
 function readCatalogue() {
@@ -42,7 +45,6 @@ function nextTask() {
 async function startUp() {
     const client = document.getElementById('client');
     const picture = document.getElementById('Image1');
-    fillFromLink(client, location.search);
     const waiting = [];
     let page = null;
     const act = (action) => (page ? action(page) : waiting.push(action));
@@ -61,6 +63,14 @@ async function startUp() {
         if (event.pointerType !== 'mouse') readOut(event);
     });
     client.addEventListener('keydown', (event) => ringTab(event, client));
+    // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) anywhere but in a text box, which keeps them for
+    // its own typing, as the window's boxes do.
+    document.addEventListener('keydown', (event) => {
+        const key = undoKey(event);
+        if (!key) return;
+        event.preventDefault();
+        act((ready) => ready[key]());
+    });
     window.addEventListener('resize', () => {
         fit();
         page?.resized();
@@ -80,9 +90,14 @@ async function startUp() {
     const texts = new Texts(
         readCatalogue(), core.interfaceLanguage(navigator.languages ?? [navigator.language]));
     await nextTask();
-    const ready = new Page(core, texts, [new HintBubbles(client, document.getElementById('hints'))]);
+    const ready = new Page(core, texts, [
+        new HintBubbles(client, document.getElementById('hints')),
+        new StepLog(document.getElementById('steps')),
+        new TaskLink(location.search),
+        new DrawingZoom(client, picture),
+    ]);
     await nextTask();
-    ready.adopt();
+    await ready.adopt(nextTask);
     await nextTask();
     ready.start();
     // A failure's message is modal: what came after the failed click would have met it.

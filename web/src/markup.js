@@ -49,31 +49,37 @@ export function controlsMarkup(controls, words) {
     return html.join('\n');
 }
 
-// The segments of the core's drawing (Core.drawing) that show, in pixels: a pen of width
-// w covers the w x w pixels from its point on.
-function* shownSegments(drawing, twipsPerPixel) {
-    for (let at = 0; at < drawing.length; at += 9) {
-        if (!drawing[at]) continue;
-        const [x1, y1, x2, y2] = [1, 2, 3, 4].map((i) => drawing[at + i] / twipsPerPixel);
-        yield { x1, y1, x2, y2, pen: drawing[at + 8],
-            style: colour([drawing[at + 5], drawing[at + 6], drawing[at + 7]]) };
-    }
+// A segment of the core's drawing (Core.drawing) as an SVG shape, in pixels, or '' where
+// it does not show: a point is a pen-sized square, a line runs through the middle of its
+// pen, so every axis-parallel line lies on whole pixels at any pixel ratio. A dashed line
+// (the task's outline) has flat ends, as the window draws it.
+function segmentMarkup(segment, twipsPerPixel) {
+    if (!segment[0]) return '';
+    const [x1, y1, x2, y2] = [1, 2, 3, 4].map((i) => segment[i] / twipsPerPixel);
+    const [pen, dash, gap] = [segment[8], segment[9], segment[10]];
+    const style = colour([segment[5], segment[6], segment[7]]);
+    if (x1 === x2 && y1 === y2)
+        return `<rect x="${x1}" y="${y1}" width="${pen}" height="${pen}" fill="${style}"/>`;
+    const dashed = dash ? ` stroke-dasharray="${dash} ${gap}" stroke-linecap="butt"` : '';
+    return `<line x1="${x1 + pen / 2}" y1="${y1 + pen / 2}" x2="${x2 + pen / 2}" `
+        + `y2="${y2 + pen / 2}" stroke="${style}" stroke-width="${pen}"${dashed}/>`;
 }
 
-// The drawing's strokes, for the SVG layer over the client area (#drawing, which gives
-// them square caps and no fill): a point is a pen-sized square, a line runs through
-// the middle of its pen, so every axis-parallel line lies on whole pixels at any pixel
-// ratio.
-export function drawingMarkup(drawing, twipsPerPixel) {
-    const shapes = [];
-    for (const { x1, y1, x2, y2, pen, style } of shownSegments(drawing, twipsPerPixel)) {
-        if (x1 === x2 && y1 === y2) {
-            shapes.push(`<rect x="${x1}" y="${y1}" width="${pen}" height="${pen}" fill="${style}"/>`);
-            continue;
-        }
-        shapes.push(`<line x1="${x1 + pen / 2}" y1="${y1 + pen / 2}" x2="${x2 + pen / 2}" `
-            + `y2="${y2 + pen / 2}" stroke="${style}" stroke-width="${pen}"/>`);
-    }
+// The drawing's shapes, back to front, for the SVG layer over the client area (#drawing,
+// which gives them square caps and no fill): the axes, the task's outline with its labels
+// (`labelNames`, A' to C', centred on their places in the outline's colour), then the
+// triangle.
+export function drawingMarkup(drawing, twipsPerPixel, labelNames = []) {
+    const shapes = [...drawing.axes, ...drawing.outline]
+        .map((segment) => segmentMarkup(segment, twipsPerPixel));
+    const [outline] = drawing.outline;
+    drawing.labels.forEach((label, index) => {
+        if (!label[0]) return;
+        shapes.push(`<text x="${label[1] / twipsPerPixel}" y="${label[2] / twipsPerPixel}" `
+            + `font-size="${drawing.labelPixels}" fill="${colour([outline[5], outline[6], outline[7]])}" `
+            + `text-anchor="middle" dominant-baseline="central">${escape(labelNames[index] ?? '')}</text>`);
+    });
+    shapes.push(...drawing.triangle.map((segment) => segmentMarkup(segment, twipsPerPixel)));
     return shapes.join('');
 }
 

@@ -5,16 +5,20 @@
 // controls where the core's design table puts them.
 //
 // A feature beside the window is a module of its own, whose object main.js hands to the
-// page; the page calls it at these points, each optional:
+// page; the page calls it at these points, each optional, in the order the features were
+// handed over:
 //   adopt(page)              the core and the texts are ready
 //   clicking(page, step)     a command button was clicked and the panel handed over;
 //                            the core runs the click next
 //   clicked(page, step)      the click has run: step.failure is null or what failed
+//   stepped(page)            the core's record changed: a click went through, a step was
+//                            undone or redone, or a link's steps were replayed
 //   resized(page)            the page's size changed
 // A step is { control, panel, failure }: the command button of the design table, the
 // panel as it was when the button was clicked (panelNow), and the outcome. The hints
-// beside the boxes (hints.js) are such a feature; a log of the steps or a teacher's task
-// would be others, each with a section of its own in web/index.html.
+// beside the boxes (hints.js), the log of steps (steps.js), a teacher's link (link.js) and
+// the drawing's zoom on a phone (zoom.js) are such features, the log with a section of its
+// own in web/index.html.
 import { drawingMarkup, drawingSize } from './markup.js';
 import { Texts, triangleDescription, wording } from './texts.js';
 
@@ -33,7 +37,7 @@ export function panelNow(client) {
 }
 
 // Whether the panel stands below the drawing (the stylesheet says so).
-function stacked(client) {
+export function stacked(client) {
     return getComputedStyle(client).getPropertyValue('--layout').trim() === 'stacked';
 }
 
@@ -54,13 +58,16 @@ export function ringTab(event, client) {
 // page's own width: a phone's window widens to what overflows it, the page does not.
 // Narrower still, the stylesheet stacks the panel below the drawing instead. The window's
 // width with its frame is the stylesheet's, as the build wrote it from the core's table.
+// What stands below the window follows its shown height, not its designed one.
 export function fit() {
     const client = document.getElementById('client');
     const room = document.documentElement.clientWidth;
     const needed = Number(getComputedStyle(document.documentElement)
         .getPropertyValue('--window-w'));
-    document.getElementById('fit').style.transform
-        = !stacked(client) && room < needed ? `scale(${room / needed})` : '';
+    const frame = document.getElementById('fit');
+    const scale = !stacked(client) && room < needed ? room / needed : 1;
+    frame.style.transform = scale < 1 ? `scale(${scale})` : '';
+    frame.style.marginBottom = scale < 1 ? `${(scale - 1) * frame.offsetHeight}px` : '';
 }
 
 // Where a pointer event is over the picture, in the picture's shown pixels, with the
@@ -88,6 +95,8 @@ export class Page {
         this.drawn = new Promise((resolve) => { this.hasDrawn = resolve; });
         this.boxes = [];
         this.options = [];
+        // The outline's corners as the log's columns name them.
+        this.labelNames = ['A', 'B', 'C'].map((corner) => texts.get(`Steps|corner ${corner} column`));
     }
 
     // Calls `what` on every feature that has it.
@@ -95,9 +104,16 @@ export class Page {
         for (const feature of this.features) feature[what]?.(this, ...values);
     }
 
+    // The command button of the design table that runs a command of the core.
+    commandControl(command) {
+        return this.form.controls.find((control) => control.command === command);
+    }
+
     // The controls are in the page as built. The page finds them by the core's numbering,
     // and words them anew where the browser's language is not the one the build chose.
-    adopt() {
+    // The features then adopt the page one at a time, each in a task of its own (`between`
+    // waits for the next), so that none holds a tap or a frame for long on a slow phone.
+    async adopt(between = async () => {}) {
         for (const control of this.form.controls) {
             const element = document.getElementById(control.name);
             if (control.kind === 'text') this.boxes[control.box] = element;
@@ -108,7 +124,10 @@ export class Page {
             for (const [id, word] of Object.entries(wording(this.form.controls, this.texts)))
                 reword(document.getElementById(id), word);
         }
-        this.tell('adopt');
+        for (const feature of this.features) {
+            await between();
+            feature.adopt?.(this);
+        }
     }
 
     // Form_Load as the page was built: the start-up caption and the drawing; here the same
@@ -158,13 +177,33 @@ export class Page {
         const step = { control, panel, failure: null };
         this.tell('clicking', step);
         step.failure = this.core.click(control.command);
-        if (step.failure) {
-            this.showFailure(control.caption, step.failure);
-        } else {
-            this.draw(...this.drawnArea(this.client.clientWidth, this.client.clientHeight));
-            this.announce();
-        }
+        if (step.failure) this.showFailure(control.caption, step.failure);
+        else this.redraw();
         this.tell('clicked', step);
+        if (!step.failure) this.tell('stepped');
+    }
+
+    // Ctrl+Z and Ctrl+Shift+Z, or the log's buttons: the record puts back a triangle it
+    // kept, and the boxes and the caption stay as they are. A failure's message is modal:
+    // the keys do nothing while it is open.
+    undo() {
+        if (this.dialog.open) return;
+        this.core.undo();
+        this.redraw();
+        this.tell('stepped');
+    }
+
+    redo() {
+        if (this.dialog.open) return;
+        this.core.redo();
+        this.redraw();
+        this.tell('stepped');
+    }
+
+    // The triangle moved: drawn anew, and a screen reader hears its corners.
+    redraw() {
+        this.draw(...this.drawnArea(this.client.clientWidth, this.client.clientHeight));
+        this.announce();
     }
 
     failureMessage(operation, failure) {
@@ -213,7 +252,8 @@ export class Page {
             this.drawing.setAttribute(name, value);
         const twipsPerPixel = this.twipsPerPixel;
         this.drawing.innerHTML = drawingMarkup(
-            this.core.drawing(width * twipsPerPixel, height * twipsPerPixel), twipsPerPixel);
+            this.core.drawing(width * twipsPerPixel, height * twipsPerPixel), twipsPerPixel,
+            this.labelNames);
         this.hasDrawn();
     }
 }

@@ -4,18 +4,22 @@
 
 // The contexts of the texts the page shows. The rest (the command line's help, Qt's own
 // widgets' menus and accessible actions) belong to the desktop program alone.
-const PAGE_CONTEXTS = ['Panel', 'Hint', 'Failure', 'Triangle', 'QPlatformTheme'];
+const PAGE_CONTEXTS = ['Panel', 'Hint', 'Failure', 'Triangle', 'Steps', 'Task', 'QPlatformTheme'];
 
-// The catalogue ({language: {key: entry}}) with only the texts the page shows.
+// The catalogue ({language: {key: {source, translation}}}) as the page keeps it: only the
+// texts it shows, each as the text it shows in that language ({language: {key: text}}),
+// the source where a message has no translation.
 export function pageCatalogue(catalogue) {
     const shown = (key) => PAGE_CONTEXTS.includes(key.slice(0, key.indexOf('|')));
     return Object.fromEntries(Object.entries(catalogue).map(([language, entries]) =>
-        [language, Object.fromEntries(Object.entries(entries).filter(([key]) => shown(key)))]));
+        [language, Object.fromEntries(Object.entries(entries).filter(([key]) => shown(key))
+            .map(([key, { source, translation }]) => [key, translation || source]))]));
 }
 
 // Texts looked up by context and disambiguation ("Panel|trx placeholder"), or by context
-// and source where Qt's own strings have none ("QPlatformTheme||OK"). A text missing in
-// the language falls back to the source.
+// and source where Qt's own strings have none ("QPlatformTheme||OK"), in a catalogue as
+// the page keeps it (pageCatalogue). A text the language lacks is taken from the first
+// language that has it (English, the source's, comes first).
 export class Texts {
     constructor(catalogue, language) {
         this.catalogue = catalogue;
@@ -23,11 +27,9 @@ export class Texts {
     }
 
     get(key) {
-        const entry = this.catalogue[this.language]?.[key];
-        if (entry?.translation) return entry.translation;
-        if (entry?.source) return entry.source;
-        for (const other of Object.values(this.catalogue))
-            if (other[key]?.source) return other[key].source;
+        const text = this.catalogue[this.language]?.[key];
+        if (text) return text;
+        for (const other of Object.values(this.catalogue)) if (other[key]) return other[key];
         return undefined;
     }
 

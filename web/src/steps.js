@@ -1,0 +1,226 @@
+// The log of steps, a section below the window: a teacher's task and its verdict, if any;
+// the record as a table, the start and then one row per click that went through, with the
+// operation in the curriculum's notation, its matrix and the corners after it, newest at
+// the bottom; the composition; Undo and Redo; and the two links, a task from the triangle
+// as it stands and the steps taken. Every text comes from the core, in the page's
+// language. The table follows the record a row at a time, so a click costs the same with
+// a thousand steps shown. The section folds away, and the page remembers that it was
+// folded. A feature of the page (see page.js).
+
+// The record's, the verdict's and the task's sentences in the Qt Linguist files, in the
+// orders the core takes them (StepPatterns, VerdictPatterns, then the task and one refusal
+// for each of a link's problems).
+const STEP_KEYS = ['start', 'translation', 'dilation', 'scaling', 'reflection in X',
+    'reflection in Y', 'reflection, no axis', 'rotation', 'shear', 'reset', 'composition']
+    .map((key) => `Steps|${key}`);
+const VERDICT_KEYS = ['not yet', 'reached in one', 'reached', 'swapped', 'corner on']
+    .map((key) => `Task|${key}`);
+const TASK_KEYS = ['task', 'refused, too long', 'refused, target', 'refused, target range',
+    'refused, tolerance', 'refused, step unknown', 'refused, step numbers', 'refused, too many']
+    .map((key) => `Task|${key}`);
+// The table's columns, in the order of a row's fields (Core.stepRows).
+const COLUMN_KEYS = ['step column', 'operation column', 'matrix column', 'corner A column',
+    'corner B column', 'corner C column'].map((key) => `Steps|${key}`);
+// The one thing the page keeps between visits: that the log was folded.
+const FOLDED = 'rotasi-steps-folded';
+
+// 'undo' or 'redo' for Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y, else null; a text box keeps them
+// for its own typing.
+export function undoKey(event) {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey) return null;
+    if (event.target instanceof Element
+        && event.target.closest('input:not([type=radio]):not([type=checkbox]), textarea, [contenteditable]'))
+        return null;
+    const key = event.key.toLowerCase();
+    if (key === 'z') return event.shiftKey ? 'redo' : 'undo';
+    if (key === 'y' && !event.shiftKey) return 'redo';
+    return null;
+}
+
+function folded() {
+    try {
+        return localStorage.getItem(FOLDED) === '1';
+    } catch {
+        return false;
+    }
+}
+
+function rememberFolded(value) {
+    try {
+        if (value) localStorage.setItem(FOLDED, '1');
+        else localStorage.removeItem(FOLDED);
+    } catch {
+        // Storage refused: the fold lasts for this visit.
+    }
+}
+
+export class StepLog {
+    constructor(section) {
+        this.section = section;
+        const find = (id) => document.getElementById(id);
+        this.title = find('steps_title');
+        this.fold = find('steps_fold');
+        this.body = find('steps_body');
+        this.table = find('steps_table');
+        this.rows = this.table.tBodies[0];
+        this.scroller = this.table.parentElement;
+        this.composition = find('steps_composition');
+        this.undo = find('steps_undo');
+        this.redo = find('steps_redo');
+        this.makeTask = find('steps_make_task');
+        this.sendSteps = find('steps_send_steps');
+        this.task = find('steps_task');
+        this.verdict = find('steps_verdict');
+        this.linkArea = find('steps_link_area');
+        this.link = find('steps_link');
+        this.note = find('steps_link_note');
+        // What the table shows: the number of the oldest step kept and how many steps.
+        this.first = 1;
+        this.size = 0;
+    }
+
+    adopt(page) {
+        const text = (key) => page.texts.get(key) ?? '';
+        this.text = text;
+        page.core.setStepPatterns(STEP_KEYS.map(text));
+        page.core.setVerdictPatterns(VERDICT_KEYS.map(text));
+        page.core.setTaskSentences(TASK_KEYS.map(text));
+
+        this.title.textContent = text('Steps|title');
+        const headers = COLUMN_KEYS.map(text);
+        this.table.tHead.querySelectorAll('th').forEach((cell, index) => {
+            cell.textContent = headers[index];
+        });
+        // A row as each step gets it: its cells name their column, for the narrow layout,
+        // where a row stands as a block of its own.
+        this.prototype = document.createElement('tr');
+        this.prototype.setAttribute('role', 'row');
+        for (const header of headers) {
+            const cell = document.createElement('td');
+            cell.setAttribute('role', 'cell');
+            cell.dataset.column = header;
+            this.prototype.append(cell);
+        }
+        this.undo.textContent = text('Steps|undo');
+        this.redo.textContent = text('Steps|redo');
+        this.makeTask.textContent = text('Task|make a task');
+        this.sendSteps.textContent = text('Task|send steps');
+        this.link.setAttribute('aria-label', text('Task|link'));
+
+        this.undo.addEventListener('click', () => page.undo());
+        this.redo.addEventListener('click', () => page.redo());
+        this.makeTask.addEventListener('click', () => this.hand(page, false));
+        this.sendSteps.addEventListener('click', () => this.hand(page, true));
+        this.fold.addEventListener('click', () => {
+            const fold = this.fold.getAttribute('aria-expanded') === 'true';
+            this.setFolded(fold);
+            rememberFolded(fold);
+        });
+        this.setFolded(folded());
+
+        const { first } = page.core.record();
+        this.first = first;
+        this.rows.append(this.row(page.core.stepRows(0, 0)[0]));
+        this.follow(page);
+        this.section.hidden = false;
+    }
+
+    stepped(page) {
+        this.follow(page);
+    }
+
+    setFolded(fold) {
+        this.fold.setAttribute('aria-expanded', String(!fold));
+        this.body.hidden = fold;
+    }
+
+    row(fields) {
+        const row = this.prototype.cloneNode(true);
+        this.fill(row, fields);
+        return row;
+    }
+
+    fill(row, fields) {
+        fields.forEach((field, index) => {
+            row.cells[index].textContent = field;
+        });
+    }
+
+    // The table, the composition, the buttons and the verdict as the record stands now.
+    // The table changes only where the record did: the steps that dropped off the record's
+    // start go (and the start row shows the corners before the oldest step kept), the
+    // steps undone go, and the steps added come at the end.
+    follow(page) {
+        const { size, first, redo } = page.core.record();
+        const rows = this.rows;
+        if (first !== this.first) {
+            const dropped = Math.min(first - this.first, this.size);
+            for (let i = 0; i < dropped; i++) rows.rows[1].remove();
+            this.size -= dropped;
+            this.first = first;
+            this.fill(rows.rows[0], page.core.stepRows(0, 0)[0]);
+        }
+        while (this.size > size) {
+            rows.lastElementChild.remove();
+            this.size--;
+        }
+        if (this.size < size) {
+            const added = document.createDocumentFragment();
+            for (const fields of page.core.stepRows(this.size + 1, size)) added.append(this.row(fields));
+            rows.append(added);
+            this.size = size;
+            this.keepNewestInView();
+        }
+        this.composition.textContent = page.core.composition();
+        this.undo.disabled = size === 0;
+        this.redo.disabled = !redo;
+        const task = page.core.taskLine();
+        if (this.task.textContent !== task) this.task.textContent = task;
+        // Heard after every step (a live region), as the window's verdict is.
+        const verdict = page.core.verdict();
+        if (this.verdict.textContent !== verdict) this.verdict.textContent = verdict;
+    }
+
+    // The newest row in view, at the bottom, once the frame is laid out anyway: reading the
+    // table's height now would lay it out in the click's own time.
+    keepNewestInView() {
+        if (this.scrolling) return;
+        this.scrolling = true;
+        requestAnimationFrame(() => {
+            this.scrolling = false;
+            this.scroller.scrollTop = this.scroller.scrollHeight;
+        });
+    }
+
+    // A link to hand out: shown as text to select, and on a phone handed to the system's
+    // sharing where the browser has it, else copied, which the note says.
+    async hand(page, withSteps) {
+        const say = (key) => {
+            this.note.textContent = key ? this.text(key) : '';
+        };
+        const query = page.core.taskQuery(withSteps);
+        if (!query) {
+            this.linkArea.hidden = true;
+            say('Task|too many steps');
+            return;
+        }
+        const link = `${location.origin}${location.pathname}?${query}`;
+        this.link.textContent = link;
+        this.linkArea.hidden = false;
+        say(null);
+        if (matchMedia('(pointer: coarse)').matches && typeof navigator.share === 'function') {
+            try {
+                await navigator.share({ url: link });
+                return;
+            } catch (error) {
+                if (error.name === 'AbortError') return;
+            }
+        }
+        try {
+            await navigator.clipboard.writeText(link);
+            say('Task|copied');
+        } catch {
+            say('Task|copy by hand');
+        }
+    }
+}
