@@ -61,7 +61,7 @@ StepLog::StepLog(Rotasi& window)
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     link_->setObjectName(QStringLiteral("steps_link"));
     link_->setReadOnly(true);
-    link_->setAccessibleName(TaskTexts::makeTask());
+    link_->setAccessibleName(TaskTexts::link());
     linkNote_->setObjectName(QStringLiteral("steps_link_note"));
     auto* makeTask = new QPushButton(TaskTexts::makeTask(), this);
     makeTask->setObjectName(QStringLiteral("steps_make_task"));

@@ -46,9 +46,9 @@ constexpr SourceText kRefusals[] = {
         "refused, too many"),
 };
 
-// The page's own: what it says where the browser could not copy a link, and the name of the
-// text that shows the link.
-[[maybe_unused]] constexpr SourceText kPageTexts[] = {
+// What the page says where the browser could not copy a link (the window's clipboard always
+// takes it), and the name of the text that shows the link.
+constexpr SourceText kPageTexts[] = {
     QT_TRANSLATE_NOOP3(
         "Task", "The link could not be copied: select it and copy it.", "copy by hand"),
     //: The name of the text showing a link that Make a task or Send steps made.
@@ -105,6 +105,11 @@ QString TaskTexts::tooManySteps()
 {
     return QCoreApplication::translate("Task",
         "More than 200 steps since the last resset: a link cannot carry them.", "too many steps");
+}
+
+QString TaskTexts::link()
+{
+    return translated("Task", kPageTexts[1]);
 }
 
 } // namespace rotasi

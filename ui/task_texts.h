@@ -26,6 +26,8 @@ public:
     static QString copied();
     static QString copiedQuery();
     static QString tooManySteps();
+    // The name of the text that shows a link made.
+    static QString link();
 
 private:
     std::array<std::string, kVerdictPatternCount> texts_;
