@@ -138,7 +138,7 @@ void Rotasi::createControls(std::span<const Control> controls)
     sceneView_->setGeometry(rect());
 
     // The label lies below every control that takes the focus.
-    std::array<const QRadioButton*, 2> options {};
+    std::array<const QRadioButton*, kOptionCount> options {};
     for (const bool labels : { true, false }) {
         for (const Control& control : controls) {
             if ((control.kind == ControlKind::Label) != labels) continue;
@@ -158,7 +158,7 @@ void Rotasi::createControls(std::span<const Control> controls)
     }
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
-    std::array<const QLineEdit*, 7> boxes {};
+    std::array<const QLineEdit*, kBoxCount> boxes {};
     std::copy(boxes_.begin(), boxes_.end(), boxes.begin());
     panel_ = std::make_unique<WidgetPanel>(boxes, options);
 }
@@ -279,7 +279,7 @@ void Rotasi::showPointerCaption(float x, float y)
 
 void Rotasi::showHints(Command command)
 {
-    std::array<bool, 7> read {};
+    std::array<bool, kBoxCount> read {};
     for (const Box box : commandBoxes(command))
         read[static_cast<std::size_t>(box)] = true;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {

@@ -124,8 +124,8 @@ private:
     SceneView* sceneView_ = nullptr;
     std::vector<QWidget*> tabOrder_;
     std::vector<CommandButton> commandButtons_;
-    std::array<QLineEdit*, 7> boxes_ {};
-    std::array<HintBubble*, 7> hints_ {};
+    std::array<QLineEdit*, kBoxCount> boxes_ {};
+    std::array<HintBubble*, kBoxCount> hints_ {};
     std::unique_ptr<WidgetPanel> panel_;
     FailureReporter reporter_;
 };

@@ -2,8 +2,8 @@
 
 namespace rotasi {
 
-WidgetPanel::WidgetPanel(
-    std::array<const QLineEdit*, 7> boxes, std::array<const QRadioButton*, 2> options)
+WidgetPanel::WidgetPanel(std::array<const QLineEdit*, kBoxCount> boxes,
+    std::array<const QRadioButton*, kOptionCount> options)
     : boxes_(boxes)
     , options_(options)
 {

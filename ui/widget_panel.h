@@ -12,14 +12,15 @@ namespace rotasi {
 // window, read at the moment a handler asks.
 class WidgetPanel : public PanelView {
 public:
-    WidgetPanel(std::array<const QLineEdit*, 7> boxes, std::array<const QRadioButton*, 2> options);
+    WidgetPanel(std::array<const QLineEdit*, kBoxCount> boxes,
+        std::array<const QRadioButton*, kOptionCount> options);
 
     std::string text(Box box) const override;
     bool isSelected(Option option) const override;
 
 private:
-    std::array<const QLineEdit*, 7> boxes_;
-    std::array<const QRadioButton*, 2> options_;
+    std::array<const QLineEdit*, kBoxCount> boxes_;
+    std::array<const QRadioButton*, kOptionCount> options_;
 };
 
 } // namespace rotasi
