@@ -54,29 +54,38 @@ Sequence sequenceAt(std::string_view bytes, std::size_t at)
 
 // As a browser reads a query's name or value: "+" is a blank, %XX a byte, and bytes that
 // are not well-formed UTF-8 become U+FFFD, one for each start of a sequence cut short.
+// Both passes write by index into a string sized for the longest outcome, then cut it to
+// length: a link of 200 steps holds thousands of characters, and a call per character
+// costs several times the character's work in the page's build of the core.
 std::string decoded(std::string_view text)
 {
-    std::string bytes;
+    std::string bytes(text.size(), '\0');
+    std::size_t size = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at] == '+') {
-            bytes += ' ';
+            bytes[size++] = ' ';
         } else if (text[at] == '%' && at + 2 < text.size() && hexValue(text[at + 1]) >= 0
             && hexValue(text[at + 2]) >= 0) {
-            bytes += static_cast<char>(hexValue(text[at + 1]) * 16 + hexValue(text[at + 2]));
+            bytes[size++] = static_cast<char>(hexValue(text[at + 1]) * 16 + hexValue(text[at + 2]));
             at += 2;
         } else {
-            bytes += text[at];
+            bytes[size++] = text[at];
         }
     }
-    std::string text8;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const Sequence sequence = sequenceAt(bytes, at);
-        if (sequence.whole)
-            text8.append(bytes, at, sequence.length);
-        else
-            text8 += "\uFFFD";
+    const std::string_view read(bytes.data(), size);
+    // Each byte gives at most one U+FFFD, three bytes.
+    constexpr std::string_view kReplacement = "\uFFFD";
+    std::string text8(read.size() * kReplacement.size(), '\0');
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < read.size();) {
+        const Sequence sequence = sequenceAt(read, at);
+        const std::string_view piece
+            = sequence.whole ? std::string_view(read.data() + at, sequence.length) : kReplacement;
+        for (const char byte : piece)
+            text8[length++] = byte;
         at += sequence.length;
     }
+    text8.resize(length);
     return text8;
 }
 
