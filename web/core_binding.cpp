@@ -20,6 +20,7 @@
 #include "scene/scene.h"
 #include "scene/segment_clip.h"
 #include "scene/units.h"
+#include "step_rows_text.h"
 #include "task/link.h"
 #include "task/outline.h"
 #include "task/replay.h"
@@ -216,22 +217,14 @@ const char* rotasi_record()
         + (record.canRedo() ? "1" : "0"));
 }
 
-// Rows `from` to `to` of the record as the log shows them (row 0 is the start), in one
-// text: a line per row, its fields apart by tabs (no number or translated pattern holds
-// either): the step's number, the operation, the matrix with " + " and the vector after it
-// where the map moves the origin, and the corners A', B', C' after it. One call for many
-// rows, as a link's replayed steps come: each call into the core costs more than a row.
+// Rows `from` to `to` of the record as the log shows them, in one text (see stepRowsText).
+// One call for many rows, as a link's replayed steps come: each call into the core costs
+// more than a row.
 const char* rotasi_step_rows(int from, int to)
 {
-    const StepRecord& record = page().record;
-    std::string text;
-    for (int row = std::max(from, 0); row <= to && names(row, record.size() + 1); ++row) {
-        const StepRow shown = stepRow(stepPatterns(), record, static_cast<std::size_t>(row));
-        text += (text.empty() ? "" : "\n") + shown.number + "\t" + shown.operation + "\t"
-            + shown.matrix + (shown.vector.empty() ? "" : " + " + shown.vector) + "\t"
-            + shown.corners[0] + "\t" + shown.corners[1] + "\t" + shown.corners[2];
-    }
-    return handOut(text);
+    if (to < 0) return handOut({});
+    return handOut(stepRowsText(stepPatterns(), page().record,
+        static_cast<std::size_t>(std::max(from, 0)), static_cast<std::size_t>(to)));
 }
 
 // The composition below the record's rows, in one sentence.
