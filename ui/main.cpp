@@ -239,10 +239,16 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("rotasi"));
     QString link;
     if (argc > 1) {
-        // Rejects options neither Qt nor the program knows.
+        // Rejects options neither Qt nor the program knows, once the pictures' decoding
+        // has ended (QCommandLineParser::process would end the program under it).
         QCommandLineParser parser;
         describeCommandLine(parser);
-        parser.process(app);
+        if (!parser.parse(QCoreApplication::arguments())) {
+            rotasi::dropPreloadedPictures();
+            printLine(
+                QCoreApplication::applicationName() + QStringLiteral(": ") + parser.errorText());
+            return 1;
+        }
         if (!parser.positionalArguments().isEmpty()) link = parser.positionalArguments().front();
     }
 

@@ -38,6 +38,12 @@ void preloadPictures()
         PictureButton::keptPictureSize(pictureButtonSize()));
 }
 
+void dropPreloadedPictures()
+{
+    for (PendingPicture& pending : preloaded)
+        pending.take();
+}
+
 PendingPicture pendingPicture(const QString& resource, QSize deviceSize, QSize keptPart)
 {
     for (PendingPicture& pending : preloaded) {

@@ -19,6 +19,11 @@ QSize pictureButtonSize();
 // step: the decoding then overlaps making the application object and the controls.
 void preloadPictures();
 
+// Waits for the preloaded pictures still decoding and lets them go: for a program that
+// ends before its window takes them. Ended while they decode, the program would tear down
+// what the decoding thread still reads.
+void dropPreloadedPictures();
+
 // The picture preloaded for this resource at this size in device pixels (with this part
 // kept), handed over once, or a decode started now when none was preloaded (or at another
 // pixel ratio). Used from the user-interface thread only.

@@ -61,10 +61,14 @@ with a Wayland display that is not there|nosuch|wayland|WAYLAND_DISPLAY=nosuch D
 with Wayland asked for and not there|nosuch|wayland|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nosuch
 CASES
 
-# An option neither Qt nor the program knows is refused before any window opens.
-QT_QPA_PLATFORM=offscreen timeout 10 "$program" --no-such-option >/dev/null 2>"$scratch/err"; status=$?
-[ $status -eq 1 ] || fail "an unknown option ended with status $status"
-grep -qF "no-such-option" "$scratch/err" || fail "an unknown option is not named: $(cat "$scratch/err")"
+# An option neither Qt nor the program knows is refused before any window opens. The
+# pictures are still decoding then, on their own thread: ended under it, the program
+# crashed about one time in ten, so it is refused twenty times.
+for _ in $(seq 20); do
+    QT_QPA_PLATFORM=offscreen timeout 10 "$program" --no-such-option >/dev/null 2>"$scratch/err"; status=$?
+    [ $status -eq 1 ] || { fail "an unknown option ended with status $status"; break; }
+    grep -qF "no-such-option" "$scratch/err" || { fail "an unknown option is not named: $(cat "$scratch/err")"; break; }
+done
 
 [ $failures -eq 0 ] && echo "command line: all checks passed"
 exit $((failures > 0))
