@@ -2,7 +2,11 @@
 # Runs a command on an X server of its own. The server picks a free display number itself
 # (-displayfd) once it is listening, so tests started side by side never race for the same
 # number, as `xvfb-run -a` does when two of them look for a free one at the same moment,
-# and the command starts once the server answers a client.
+# and the command starts once the server answers a client. The server never resets: by
+# default it resets whenever its last client leaves, and a client that connects meanwhile
+# is dropped. The readiness check below is such a last client, and the command the next
+# one: on a busy machine about one start in fifteen failed with "could not connect to
+# display".
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 command [argument...]" >&2; exit 2; }
 
@@ -10,7 +14,7 @@ dir=$(mktemp -d)
 mkfifo "$dir/display"
 # Opened for reading and writing, so that neither end blocks while the server starts.
 exec 3<>"$dir/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>"$dir/log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$dir/log" &
 server=$!
 trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true; rm -rf "$dir"' EXIT
 
