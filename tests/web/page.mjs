@@ -34,6 +34,18 @@ export async function closeBrowsers() {
     await Promise.all(all.map((launched) => launched.close()));
 }
 
+// Resolves once the graphical button's picture has arrived. It is a stylesheet's
+// background, which may still be loading after the page's load event; a page left
+// meanwhile has the request aborted, and Firefox reports that as an error of the service
+// worker answering it.
+export function buttonPictureLoaded(page) {
+    return page.waitForFunction(() => {
+        const shown = getComputedStyle(document.getElementById('cmd_translasi')).backgroundImage;
+        const address = /url\("(.*)"\)/.exec(shown)?.[1];
+        return address !== undefined && performance.getEntriesByName(address).length > 0;
+    });
+}
+
 // With holdCore the core's bytes are held back until releaseCore() is called, so the page
 // shows its first frame, as built, and waits for the core; otherwise it resolves once the
 // page is ready. close() closes the page's context and server; the browser stays for the

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, test } from 'node:test';
 import { buildSite } from '../../web/build_site.mjs';
 import { CORE_BUILD, siteCore, startTriangle } from './drivers.mjs';
-import { BROWSER, closeBrowsers, openPage } from './page.mjs';
+import { BROWSER, buttonPictureLoaded, closeBrowsers, openPage } from './page.mjs';
 import { Texts } from '../../web/src/texts.js';
 
 const FIREFOX = BROWSER === 'firefox';
@@ -425,6 +425,7 @@ test('a hostile link runs nothing and breaks nothing: its values are only text, 
             const { x, y } = await centre(page, 'cmd_translasi');
             await page.mouse.click(x, y);
             assert.equal((await state(page)).dialogOpen, false, query.slice(0, 80));
+            await buttonPictureLoaded(page);
         }
         assert.equal(dialogs, 0);
         assert.deepEqual(errors, []);
