@@ -39,10 +39,13 @@ export async function closeBrowsers() {
 // meanwhile has the request aborted, and Firefox reports that as an error of the service
 // worker answering it.
 export function buttonPictureLoaded(page) {
-    return page.waitForFunction(() => {
+    // A picture of the same address joins the request of the one in the stylesheet, or
+    // comes from the image cache once that one has arrived.
+    return page.evaluate(async () => {
         const shown = getComputedStyle(document.getElementById('cmd_translasi')).backgroundImage;
-        const address = /url\("(.*)"\)/.exec(shown)?.[1];
-        return address !== undefined && performance.getEntriesByName(address).length > 0;
+        const picture = new Image();
+        picture.src = /url\("(.*)"\)/.exec(shown)[1];
+        await picture.decode();
     });
 }
 
