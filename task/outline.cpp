@@ -48,4 +48,11 @@ std::array<Point, 3> outlineLabels(const Corners& target, const Point& origin)
     return places;
 }
 
+bool outlineLabelShown(const Point& label, double width, double height)
+{
+    const double reach = kOutlineLabelReach * kTwipsPerPixel;
+    return label.x >= -reach && label.x <= width + reach && label.y >= -reach
+        && label.y <= height + reach;
+}
+
 } // namespace rotasi

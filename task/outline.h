@@ -16,9 +16,7 @@ inline constexpr int kOutlineDash = 6; // pixels drawn, then
 inline constexpr int kOutlineGap = 4; // pixels left out
 inline constexpr int kOutlineLabelPixels = 11; // the labels' text height
 inline constexpr int kOutlineLabelOffset = 9; // pixels from the corner, away from the middle
-// A label whose centre lies more than this many pixels off the drawing shows nothing of
-// itself and is left out.
-inline constexpr int kOutlineLabelReach = 20;
+inline constexpr int kOutlineLabelReach = 20; // pixels off the drawing, see outlineLabelShown
 
 // The outline's three edges in window twips, as scene lines (A'B', A'C', B'C'), with the
 // outline's colour and width.
@@ -27,5 +25,10 @@ std::array<Line, 3> outlineLines(const Corners& target, const Point& origin);
 // Where each corner's label is centred, in window twips: beside its corner, on the side
 // away from the triangle's middle.
 std::array<Point, 3> outlineLabels(const Corners& target, const Point& origin);
+
+// Whether a label centred at `label` (window twips) is drawn on a drawing `width` by
+// `height` twips: one whose centre lies more than kOutlineLabelReach pixels off it shows
+// nothing of itself and is left out, as is one at no number's place.
+bool outlineLabelShown(const Point& label, double width, double height);
 
 } // namespace rotasi

@@ -112,9 +112,9 @@ void SceneView::paintTarget(QPainter& painter) const
     const auto labels = outlineLabels(*target_, origin);
     const QString names[] = { QStringLiteral("A′"), QStringLiteral("B′"), QStringLiteral("C′") };
     for (std::size_t corner = 0; corner < labels.size(); ++corner) {
+        if (!outlineLabelShown(labels[corner], width() * kTwipsPerPixel, height() * kTwipsPerPixel))
+            continue;
         const QPointF at = QPointF(labels[corner].x, labels[corner].y) / kTwipsPerPixel;
-        const qreal reach = kOutlineLabelReach;
-        if (!QRectF(rect()).adjusted(-reach, -reach, reach, reach).contains(at)) continue;
         painter.drawText(
             QRectF(at - QPointF(10, 8), QSizeF(20, 16)), Qt::AlignCenter, names[corner]);
     }

@@ -19,7 +19,6 @@
 #include "scene/caption.h"
 #include "scene/scene.h"
 #include "scene/segment_clip.h"
-#include "scene/units.h"
 #include "step_rows_text.h"
 #include "task/link.h"
 #include "task/outline.h"
@@ -29,7 +28,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -418,12 +416,8 @@ const double* rotasi_drawing(double width, double height)
         out += kSegmentNumbers;
     }
     const std::array<Point, 3> labels = outlineLabels(corners ? *corners : none, scene.origin());
-    // A label too far off the surface to show any of itself is left out, as the window
-    // leaves it out.
-    const double reach = kOutlineLabelReach * kTwipsPerPixel;
     for (const Point& label : labels) {
-        out[0] = corners && std::isfinite(label.x) && std::isfinite(label.y) && label.x >= -reach
-            && label.x <= width + reach && label.y >= -reach && label.y <= height + reach;
+        out[0] = corners && outlineLabelShown(label, width, height);
         out[1] = label.x;
         out[2] = label.y;
         out += kLabelNumbers;

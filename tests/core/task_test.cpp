@@ -10,6 +10,7 @@
 #include "task/verdict.h"
 #include "transforms/panel_values.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -310,6 +311,29 @@ TEST(Outline, DashedEdgesAndLabelsInWindowTwips)
     // A' above and left of A, C' right of C: away from the middle.
     EXPECT_LT(labels[0].y, 1440);
     EXPECT_GT(labels[2].x, 5520);
+}
+
+TEST(Outline, ALabelShowsUpToTwentyPixelsOffTheDrawing)
+{
+    // A drawing of 100 x 50 pixels; 20 pixels are 300 twips.
+    const double width = 1500;
+    const double height = 750;
+    const struct {
+        Point label;
+        bool shown;
+    } cases[] = {
+        { { 750, 375 }, true },
+        { { -300, -300 }, true },
+        { { 1800, 1050 }, true },
+        { { -301, 375 }, false },
+        { { 750, 1051 }, false },
+        { { 1801, 375 }, false },
+        { { NAN, 375 }, false },
+        { { 750, INFINITY }, false },
+        { { -INFINITY, 375 }, false },
+    };
+    for (const auto& [label, shown] : cases)
+        EXPECT_EQ(outlineLabelShown(label, width, height), shown) << label.x << ", " << label.y;
 }
 
 } // namespace
