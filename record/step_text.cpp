@@ -60,6 +60,11 @@ std::string cornerText(const Point& corner)
     return "(" + numberText(corner.x) + ", " + numberText(corner.y) + ")";
 }
 
+std::string mapText(const StepRow& row)
+{
+    return row.vector.empty() ? row.matrix : row.matrix + " + " + row.vector;
+}
+
 StepRow stepRow(const StepPatterns& patterns, const StepRecord& record, std::size_t row)
 {
     const std::string number = std::to_string(record.firstNumber() - 1 + row);

@@ -48,6 +48,10 @@ struct StepRow {
     std::array<std::string, 3> corners;
 };
 
+// A row's map as the log's matrix column shows it: the matrix, then " + " and the vector
+// where the map moves the origin ("[1 0; 0 1] + (200, 100)").
+std::string mapText(const StepRow& row);
+
 // Row `row` of the record: 0 is the start, row n the n-th step done (see firstNumber).
 StepRow stepRow(const StepPatterns& patterns, const StepRecord& record, std::size_t row);
 // Every row of the record: the start, then every step done.

@@ -35,8 +35,7 @@ const StepModel::Cells& StepModel::cells(int row) const
     if (!kept) {
         const StepRow texts = stepRow(texts_.patterns(), record_, static_cast<std::size_t>(row));
         const auto text = [](const std::string& bytes) { return QString::fromStdString(bytes); };
-        kept = Cells { text(texts.number), text(texts.operation),
-            text(texts.vector.empty() ? texts.matrix : texts.matrix + " + " + texts.vector),
+        kept = Cells { text(texts.number), text(texts.operation), text(mapText(texts)),
             text(texts.corners[0]), text(texts.corners[1]), text(texts.corners[2]) };
     }
     return *kept;

@@ -12,8 +12,7 @@ std::string stepRowsText(
         const StepRow shown = stepRow(patterns, record, row);
         if (!text.empty()) text += '\n';
         text.append(shown.number).append("\t").append(shown.operation).append("\t");
-        text.append(shown.matrix);
-        if (!shown.vector.empty()) text.append(" + ").append(shown.vector);
+        text.append(mapText(shown));
         for (const std::string& corner : shown.corners)
             text.append("\t").append(corner);
     }

@@ -185,9 +185,8 @@ void ReplaySession::steps()
 {
     const StepTexts texts;
     for (const StepRow& row : stepRows(texts.patterns(), window_.record())) {
-        out_ << "step " << row.number << " | " << row.operation << " | " << row.matrix
-             << (row.vector.empty() ? "" : " + " + row.vector) << " | " << row.corners[0] << ' '
-             << row.corners[1] << ' ' << row.corners[2] << '\n';
+        out_ << "step " << row.number << " | " << row.operation << " | " << mapText(row) << " | "
+             << row.corners[0] << ' ' << row.corners[1] << ' ' << row.corners[2] << '\n';
     }
     out_ << "composition " << compositionText(texts.patterns(), window_.record(), window_.scene())
          << '\n';
