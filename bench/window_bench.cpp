@@ -8,8 +8,8 @@
 
 #include "driver/window_driver.h"
 #include "record/step_record.h"
+#include "ui/log/step_log.h"
 #include "ui/rotasi.h"
-#include "ui/step_log.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -22,8 +22,8 @@ file(COPY ${ROTASI_FAST_FLOAT_INCLUDE}/fast_float ${ROTASI_FMT_INCLUDE}/fmt
     DESTINATION ${ROTASI_HEADER_LIBRARIES})
 
 # One static library per layer, each linking only the layers below it: runtime, scene,
-# transforms, form, record, task. A source that includes a header from a layer above its own then fails
-# to link in the tests of its layer, which link only that layer
+# transforms, form, record, task, session. A source that includes a header from a layer
+# above its own then fails to link in the tests of its layer, which link only that layer
 # (tests/style/layers_check.sh also reads the includes themselves).
 function(rotasi_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "SOURCES;BELOW")
@@ -31,6 +31,7 @@ function(rotasi_layer name)
     target_include_directories(rotasi_${name} PUBLIC ${ROTASI_ROOT})
     target_link_libraries(rotasi_${name} PUBLIC ${layer_BELOW})
     rotasi_compile_options(rotasi_${name})
+    set_property(GLOBAL APPEND PROPERTY ROTASI_LAYERS rotasi_${name})
 endfunction()
 
 rotasi_layer(runtime SOURCES
@@ -83,4 +84,9 @@ rotasi_layer(task BELOW rotasi_record SOURCES
     ${ROTASI_ROOT}/task/replay.cpp
     ${ROTASI_ROOT}/task/task.cpp
     ${ROTASI_ROOT}/task/verdict.cpp
+)
+
+# One student's whole state, which both front ends hold: the layer above all the others.
+rotasi_layer(session BELOW rotasi_task SOURCES
+    ${ROTASI_ROOT}/session/session.cpp
 )

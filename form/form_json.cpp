@@ -26,17 +26,6 @@ const char* kindName(ControlKind kind)
     return "button";
 }
 
-// Names and captions are plain ASCII words; quotes and backslashes are escaped all the same.
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + '"';
-}
-
 std::string numbers(std::initializer_list<int> values)
 {
     std::string out = "[";
@@ -61,9 +50,9 @@ void addColour(std::string& out, const char* key, std::optional<Rgb> colour)
 std::string controlJson(const Control& control)
 {
     const Place& place = control.place;
-    std::string out
-        = "{\"name\":" + quoted(control.name) + ",\"kind\":" + quoted(kindName(control.kind));
-    if (*control.caption) out += ",\"caption\":" + quoted(control.caption);
+    std::string out = "{\"name\":" + jsonString(control.name)
+        + ",\"kind\":" + jsonString(kindName(control.kind));
+    if (*control.caption) out += ",\"caption\":" + jsonString(control.caption);
     out += ",\"place\":" + numbers({ place.left, place.top, place.width, place.height });
     addColour(out, "back", control.back);
     addColour(out, "fore", control.fore);
@@ -82,7 +71,43 @@ std::string controlJson(const Control& control)
 
 } // namespace
 
-std::string formJson(std::span<const Control> controls)
+// The core's own texts: quotes and backslashes escaped, and control characters, which no
+// caption or sentence holds, written as \u escapes all the same.
+std::string jsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[(c >> 4) & 0xF];
+            out += kHex[c & 0xF];
+            continue;
+        }
+        out += c;
+    }
+    return out + '"';
+}
+
+std::string sentenceSetsJson(std::span<const SentenceSet> sets)
+{
+    std::string out = "[";
+    for (const SentenceSet& set : sets) {
+        std::string keys;
+        std::string sources;
+        for (const Sentence& sentence : set.sentences) {
+            keys += (keys.empty() ? "" : ",") + jsonString(sentence.key);
+            sources += (sources.empty() ? "" : ",") + jsonString(sentence.source);
+        }
+        out += (out.size() > 1 ? "," : "") + std::string("{\"name\":") + jsonString(set.name)
+            + ",\"context\":" + jsonString(set.context) + ",\"keys\":[" + keys + "],\"sources\":["
+            + sources + "]}";
+    }
+    return out + "]";
+}
+
+std::string formJson(std::span<const Control> controls, std::string_view members)
 {
     std::string out = "{\"twipsPerPixel\":" + std::to_string(kTwipsPerPixel)
         + ",\"client\":" + numbers({ kClientSize.width, kClientSize.height }) + ",\"background\":"
@@ -93,7 +118,7 @@ std::string formJson(std::span<const Control> controls)
         + ",\"buttonFrame\":" + std::to_string(kPictureButtonFramePixels) + ",\"controls\":[";
     for (const Control& control : controls)
         out += (&control == controls.data() ? "" : ",") + controlJson(control);
-    return out + "]}";
+    return out + "]" + std::string(members) + "}";
 }
 
 } // namespace rotasi

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "control.h"
+#include "runtime/sentences.h"
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace rotasi {
 
@@ -14,7 +16,16 @@ namespace rotasi {
 // {"name", "kind" ("picture-button", "button", "text", "option" or "label"), "caption" if
 // it has one, "place": [left, top, width, height], "back" and "fore" as [red, green, blue]
 // where designed, and "command", "box" or "option", numbered as the core's enums; a
-// command button's "reads" lists the boxes its handler reads}.
-std::string formJson(std::span<const Control> controls);
+// command button's "reads" lists the boxes its handler reads}. `members`, if any, are
+// further members written as they are (",\"name\":value" each).
+std::string formJson(std::span<const Control> controls, std::string_view members = {});
+
+// Sets of sentences as the page takes them: [{"name", "context", "keys": [...],
+// "sources": [...]}]
+// in the sets' order, each set's sentences in its own order.
+std::string sentenceSetsJson(std::span<const SentenceSet> sets);
+
+// A text as a JSON string.
+std::string jsonString(std::string_view text);
 
 } // namespace rotasi

@@ -36,6 +36,11 @@ public:
     const Step& step(std::size_t index) const { return steps_[index]; }
     // The number of the oldest step kept: 1 until older ones have dropped off.
     std::size_t firstNumber() const { return dropped_ + 1; }
+    // The number of row `row` of the record as the log counts: the start is row 0, then
+    // step(row - 1), whose number counts the steps dropped off before it.
+    std::size_t numberOf(std::size_t row) const { return dropped_ + row; }
+    // The steps taken since the start, those dropped off included, undone ones not.
+    std::size_t stepsTaken() const { return numberOf(done_); }
     // The corners before the oldest step kept: at first, the start.
     const Corners& startCorners() const { return start_; }
 

@@ -2,32 +2,70 @@
 
 #include "runtime/number_text.h"
 #include "runtime/pattern.h"
+#include "runtime/sentence_mark.h"
 
 namespace rotasi {
 
 namespace {
 
+constexpr Sentence kSteps[] = {
+    QT_TRANSLATE_NOOP3("Steps", "Start", "start"),
+    //: Translation by %1 twips right and %2 twips up.
+    QT_TRANSLATE_NOOP3("Steps", "T(%1, %2)", "translation"),
+    //: Dilation about the origin O by the factor %1.
+    QT_TRANSLATE_NOOP3("Steps", "D[O, %1]", "dilation"),
+    //: Scaling about the origin O by %1 across and %2 up.
+    QT_TRANSLATE_NOOP3("Steps", "S[O, %1, %2]", "scaling"),
+    QT_TRANSLATE_NOOP3("Steps", "Reflection in the X axis", "reflection in X"),
+    QT_TRANSLATE_NOOP3("Steps", "Reflection in the Y axis", "reflection in Y"),
+    QT_TRANSLATE_NOOP3("Steps", "Reflection with no axis chosen", "reflection, no axis"),
+    //: Rotation about the origin O by %1 degrees.
+    QT_TRANSLATE_NOOP3("Steps", "R[O, %1°]", "rotation"),
+    //: Shear by the factors shx = %1 and shy = %2.
+    QT_TRANSLATE_NOOP3("Steps", "Shear (%1, %2)", "shear"),
+    //: "resset" is the reset button's caption; keep it as it is.
+    QT_TRANSLATE_NOOP3("Steps", "resset: back to the start", "reset"),
+    //: The composition of the steps: %1 the matrix M, %2 the vector v, %3 a distance in twips.
+    QT_TRANSLATE_NOOP3("Steps",
+        "Composition: M = %1, v = %2. The drawing is at most %3 twips from it.", "composition"),
+};
+static_assert(std::size(kSteps) == StepPatterns::kCount);
+
+constexpr Sentence kColumns[] = {
+    QT_TRANSLATE_NOOP3("Steps", "Step", "step column"),
+    QT_TRANSLATE_NOOP3("Steps", "Operation", "operation column"),
+    QT_TRANSLATE_NOOP3("Steps", "Matrix", "matrix column"),
+    QT_TRANSLATE_NOOP3("Steps", "A′", "corner A column"),
+    QT_TRANSLATE_NOOP3("Steps", "B′", "corner B column"),
+    QT_TRANSLATE_NOOP3("Steps", "C′", "corner C column"),
+};
+static_assert(std::size(kColumns) == kStepColumnCount);
+
 std::string operationText(const StepPatterns& patterns, const Step& step)
 {
-    const auto number = [&](std::size_t index) { return numberText(step.numbers.at(index)); };
+    // A step keeps a number for each box its command reads; none is missing, but a row is
+    // shown all the same if one were.
+    const auto number = [&](std::size_t index) {
+        return index < step.numbers.size() ? numberText(step.numbers[index]) : std::string();
+    };
     switch (step.command) {
     case Command::Translasi:
-        return filledPattern(
-            patterns.translation, { numberText(step.map.e), numberText(step.map.f) });
+        return filledPattern(patterns[StepSentence::Translation],
+            { numberText(step.map.e), numberText(step.map.f) });
     case Command::Skala:
-        if (step.numbers[0] == step.numbers[1])
-            return filledPattern(patterns.dilation, { number(0) });
-        return filledPattern(patterns.scaling, { number(0), number(1) });
+        if (step.numbers.size() == 2 && step.numbers[0] == step.numbers[1])
+            return filledPattern(patterns[StepSentence::Dilation], { number(0) });
+        return filledPattern(patterns[StepSentence::Scaling], { number(0), number(1) });
     case Command::Refleksi:
-        if (step.axis == Option::Option1) return std::string(patterns.reflectionX);
-        if (step.axis == Option::Option2) return std::string(patterns.reflectionY);
-        return std::string(patterns.noAxis);
+        if (step.axis == Option::Option1) return std::string(patterns[StepSentence::ReflectionX]);
+        if (step.axis == Option::Option2) return std::string(patterns[StepSentence::ReflectionY]);
+        return std::string(patterns[StepSentence::NoAxis]);
     case Command::Rotasi:
-        return filledPattern(patterns.rotation, { number(0) });
+        return filledPattern(patterns[StepSentence::Rotation], { number(0) });
     case Command::Shear:
-        return filledPattern(patterns.shear, { number(0), number(1) });
+        return filledPattern(patterns[StepSentence::Shear], { number(0), number(1) });
     case Command::Reset:
-        return std::string(patterns.reset);
+        return std::string(patterns[StepSentence::Reset]);
     }
     return {};
 }
@@ -43,6 +81,9 @@ bool movesTheOrigin(const Affine& map)
 }
 
 } // namespace
+
+const SentenceSet kStepSentences { "steps", "Steps", kSteps };
+const SentenceSet kStepColumnNames { "stepColumns", "Steps", kColumns };
 
 std::string matrixText(const Affine& map)
 {
@@ -65,11 +106,18 @@ std::string mapText(const StepRow& row)
     return row.vector.empty() ? row.matrix : row.matrix + " + " + row.vector;
 }
 
+std::array<std::string, kStepColumnCount> stepCells(const StepRow& row)
+{
+    return { row.number, row.operation, mapText(row), row.corners[0], row.corners[1],
+        row.corners[2] };
+}
+
 StepRow stepRow(const StepPatterns& patterns, const StepRecord& record, std::size_t row)
 {
-    const std::string number = std::to_string(record.firstNumber() - 1 + row);
+    const std::string number = std::to_string(record.numberOf(row));
     if (row == 0)
-        return { number, std::string(patterns.start), "", "", cornerTexts(record.startCorners()) };
+        return { number, std::string(patterns[StepSentence::Start]), "", "",
+            cornerTexts(record.startCorners()) };
     const Step& step = record.step(row - 1);
     return { number, operationText(patterns, step), matrixText(step.map),
         movesTheOrigin(step.map) ? vectorText(step.map) : "", cornerTexts(step.cornersAfter) };
@@ -88,7 +136,7 @@ std::string compositionText(
     const StepPatterns& patterns, const StepRecord& record, const Scene& scene)
 {
     const Affine& map = record.composition().map;
-    return filledPattern(patterns.composition,
+    return filledPattern(patterns[StepSentence::Composition],
         { matrixText(map), vectorText(map), shortDecimalText(record.drift(scene)) });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/sentences.h"
 #include "step_record.h"
 
 #include <string>
@@ -8,33 +9,30 @@
 
 namespace rotasi {
 
-// The record's sentences in the user's language, in this order. %1, %2 take numbers as the
-// caption writes them.
-//   start        "Start"
-//   translation  "T(%1, %2)"        %1, %2: the shift right and up, in twips
-//   dilation     "D[O, %1]"         both factors equal: %1
-//   scaling      "S[O, %1, %2]"     the x and y factors
-//   reflectionX  "Reflection in the X axis"
-//   reflectionY  "Reflection in the Y axis"
-//   noAxis       "Reflection with no axis chosen"
-//   rotation     "R[O, %1°]"        the angle in degrees
-//   shear        "Shear (%1, %2)"   shx and shy
-//   reset        "resset: back to the start"
-//   composition  "M = %1, v = %2; the drawing is at most %3 twips from it"
-struct StepPatterns {
-    std::string_view start;
-    std::string_view translation;
-    std::string_view dilation;
-    std::string_view scaling;
-    std::string_view reflectionX;
-    std::string_view reflectionY;
-    std::string_view noAxis;
-    std::string_view rotation;
-    std::string_view shear;
-    std::string_view reset;
-    std::string_view composition;
+// The record's sentences (kStepSentences has their English sources, in the notation of
+// Indonesian textbooks): the start row, one for each operation a step can be, and the
+// composition below the rows. Their %1, %2 take numbers as the caption writes them.
+enum class StepSentence {
+    Start,
+    Translation, // %1, %2: the shift right and up, in twips
+    Dilation, // both factors equal: %1
+    Scaling, // the x and y factors
+    ReflectionX,
+    ReflectionY,
+    NoAxis,
+    Rotation, // the angle in degrees
+    Shear, // shx and shy
+    Reset,
+    Composition, // %1 the matrix, %2 the vector, %3 the drift in twips
+    Count
 };
-inline constexpr std::size_t kStepPatternCount = 11;
+extern const SentenceSet kStepSentences;
+using StepPatterns = Sentences<StepSentence>;
+
+// The log's columns, in the order of a row's cells (stepCells), and their headers.
+enum class StepColumn { Number, Operation, Map, CornerA, CornerB, CornerC, Count };
+inline constexpr std::size_t kStepColumnCount = static_cast<std::size_t>(StepColumn::Count);
+extern const SentenceSet kStepColumnNames;
 
 // One row of the record as both front ends show it: its number ("0" for the start), the
 // operation in the curriculum's notation, its matrix ("[0 -1; 1 0]") and vector
@@ -51,6 +49,8 @@ struct StepRow {
 // A row's map as the log's matrix column shows it: the matrix, then " + " and the vector
 // where the map moves the origin ("[1 0; 0 1] + (200, 100)").
 std::string mapText(const StepRow& row);
+// A row's cells as the log shows them, one per StepColumn.
+std::array<std::string, kStepColumnCount> stepCells(const StepRow& row);
 
 // Row `row` of the record: 0 is the start, row n the n-th step done (see firstNumber).
 StepRow stepRow(const StepPatterns& patterns, const StepRecord& record, std::size_t row);

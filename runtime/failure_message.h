@@ -1,21 +1,24 @@
 #pragma once
 
+#include "failure.h"
+#include "sentences.h"
+
 #include <string>
 #include <string_view>
 
 namespace rotasi {
 
-// The two sentences a failed click may say, in the user's language: "%1 could not be
-// done: %2. ..." (%1 the operation, %2 the cause) and "%1 could not be done with the
-// number in box “%2”: %3. ..." (%2 the box's placeholder, %3 the cause).
-struct FailurePatterns {
-    std::string_view plain;
-    std::string_view withBox;
-};
+// The sentences of a failed click (kFailureSentences has their English sources): the
+// message without a box to blame and the one naming the box by its placeholder, then the
+// cause of each FailureKind, in that enum's order.
+enum class FailureSentence { Plain, WithBox, Overflow, Invalid, DivisionByZero, Count };
+extern const SentenceSet kFailureSentences;
+using FailurePatterns = Sentences<FailureSentence>;
 
 // The message a person reads when an operation fails: the sentence naming the box when
-// there is a placeholder for it, else the plain one. Both front ends show this text.
-std::string failureMessage(FailurePatterns patterns, std::string_view operation,
-    std::string_view boxPlaceholder, std::string_view cause);
+// there is a placeholder for it, else the plain one, with the failure's cause. Both front
+// ends show this text.
+std::string failureMessage(const FailurePatterns& patterns, std::string_view operation,
+    std::string_view boxPlaceholder, FailureKind kind);
 
 } // namespace rotasi

@@ -3,12 +3,27 @@
 #include "failure.h"
 #include "number_text.h"
 #include "pattern.h"
+#include "sentence_mark.h"
 #include "val.h"
 #include "val_reading.h"
 
 namespace rotasi {
 
 namespace {
+
+constexpr Sentence kHints[] = {
+    //: %1 is the number as read, %2 the number as typed with a decimal comma, %3 the same
+    //: number with a decimal point.
+    QT_TRANSLATE_NOOP3("Hint", "Read as %1. To mean %2, type %3.", "decimal comma"),
+    //: %1 is the number as read, %2 what follows it in the box.
+    QT_TRANSLATE_NOOP3("Hint", "Read as %1; “%2” is ignored.", "trailing text"),
+    QT_TRANSLATE_NOOP3("Hint", "Read as 0: the text does not begin with a number.", "no number"),
+    //: %1 is a number found further on in the box, or the value of a fraction sign.
+    QT_TRANSLATE_NOOP3("Hint",
+        "Read as 0: the text does not begin with a number. Type just the number, such as %1.",
+        "no number, one further on"),
+};
+static_assert(std::size(kHints) == HintPatterns::kCount);
 
 // A long rest or number is cut after this many characters, so that the hint stays short
 // however long the text is.
@@ -35,6 +50,8 @@ std::string shortened(std::string_view text, std::size_t longest)
 
 } // namespace
 
+const SentenceSet kHintSentences { "hint", "Hint", kHints };
+
 std::string boxHint(const HintPatterns& patterns, std::string_view text)
 {
     const ValReading reading = readingOf(text);
@@ -47,14 +64,16 @@ std::string boxHint(const HintPatterns& patterns, std::string_view text)
     }
     switch (reading.stop) {
     case ValReading::Stop::DecimalComma:
-        return filledPattern(patterns.decimalComma,
+        return filledPattern(patterns[HintSentence::DecimalComma],
             { value, shortened(reading.typed, kShownNumber),
                 shortened(reading.meant, kShownNumber) });
     case ValReading::Stop::Trailing:
-        return filledPattern(patterns.trailing, { value, shortened(reading.rest, kShownRest) });
+        return filledPattern(
+            patterns[HintSentence::Trailing], { value, shortened(reading.rest, kShownRest) });
     case ValReading::Stop::NoNumber:
-        if (reading.meant.empty()) return std::string(patterns.noNumber);
-        return filledPattern(patterns.noNumberMeant, { shortened(reading.meant, kShownNumber) });
+        if (reading.meant.empty()) return std::string(patterns[HintSentence::NoNumber]);
+        return filledPattern(
+            patterns[HintSentence::NoNumberMeant], { shortened(reading.meant, kShownNumber) });
     case ValReading::Stop::Whole:
         break;
     }

@@ -3,6 +3,7 @@
 #include "query.h"
 #include "runtime/failure.h"
 #include "runtime/number_text.h"
+#include "runtime/sentence_mark.h"
 #include "runtime/val.h"
 
 #include <cmath>
@@ -13,9 +14,35 @@ namespace rotasi {
 
 namespace {
 
-// The longest text a link may put in a box: far more than any number a student types
-// (-1.7976931348623157e308 is 23 characters), far less than a hostile address holds.
-constexpr std::size_t kLongestBoxText = 64;
+constexpr Sentence kTaskLines[] = {
+    QT_TRANSLATE_NOOP3("Task", "Bring the green triangle onto the dashed outline.", "task"),
+    QT_TRANSLATE_NOOP3(
+        "Task", "The task in this link was left out: the link is too long.", "refused, too long"),
+    QT_TRANSLATE_NOOP3("Task", "The task in this link was left out: its target is not six numbers.",
+        "refused, target"),
+    QT_TRANSLATE_NOOP3("Task",
+        "The task in this link was left out: a corner of its target is too far away.",
+        "refused, target range"),
+    //: %1 is the largest tolerance, in twips.
+    QT_TRANSLATE_NOOP3("Task",
+        "The task in this link was left out: its tolerance is not a number from 0 to %1.",
+        "refused, tolerance"),
+    //: %1 is the number of the step, counted from 1.
+    QT_TRANSLATE_NOOP3("Task",
+        "The task in this link was left out: step %1 is not an operation of this program.",
+        "refused, step unknown"),
+    //: %1 is the number of the step, counted from 1.
+    QT_TRANSLATE_NOOP3("Task",
+        "The task in this link was left out: the numbers of step %1 cannot be read.",
+        "refused, step numbers"),
+    //: %1 is the most steps a link may carry.
+    QT_TRANSLATE_NOOP3("Task", "The task in this link was left out: it has more than %1 steps.",
+        "refused, too many"),
+    //: %1 is the most steps a link may carry.
+    QT_TRANSLATE_NOOP3("Task",
+        "More than %1 steps since the last resset: a link cannot carry them.", "too many steps"),
+};
+static_assert(std::size(kTaskLines) == TaskPatterns::kCount);
 
 // The link's names of the boxes: each box's name without "txt_".
 constexpr std::array<const char*, kBoxCount> kLinkBoxNames { "trx", "try", "sx", "sy", "sudut",
@@ -156,6 +183,13 @@ void readTask(Link& link, const auto& once)
 }
 
 } // namespace
+
+const SentenceSet kTaskSentences { "task", "Task", kTaskLines };
+
+TaskSentence refusalOf(LinkProblem problem)
+{
+    return static_cast<TaskSentence>(problem);
+}
 
 Link readLink(std::string_view text)
 {

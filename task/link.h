@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/sentences.h"
 #include "task.h"
 #include "transforms/panel_view.h"
 
@@ -22,6 +23,33 @@ enum class LinkProblem {
     TooManySteps, // over kMostSteps steps
 };
 
+// The longest text a link may put in a box: far more than any number a student types
+// (-1.7976931348623157e308 is 23 characters), far less than a hostile address holds.
+inline constexpr std::size_t kLongestBoxText = 64;
+
+// The task's sentences (kTaskSentences has their English sources): the task itself; why a
+// link's task was left out, one for each LinkProblem after None, in that order (%1 the
+// step at fault, or the limit broken); and why the steps taken cannot be sent.
+enum class TaskSentence {
+    Task,
+    RefusedTooLong,
+    RefusedTarget,
+    RefusedTargetRange,
+    RefusedTolerance,
+    RefusedStepUnknown,
+    RefusedStepNumbers,
+    RefusedTooMany,
+    TooManyToSend,
+    Count
+};
+extern const SentenceSet kTaskSentences;
+using TaskPatterns = Sentences<TaskSentence>;
+static_assert(
+    static_cast<int>(TaskSentence::RefusedTooMany) == static_cast<int>(LinkProblem::TooManySteps));
+
+// The sentence saying why a link's task was left out; the problem is not None.
+TaskSentence refusalOf(LinkProblem problem);
+
 // A link read: the texts it puts in the boxes and the option it selects, as a teacher's
 // link always has, and the task it gives, if any.
 struct Link {
@@ -34,8 +62,9 @@ struct Link {
 
 // Reads a link to the page, or its query alone ("?sudut=90", "sudut=90"):
 //  - trx, try, sx, sy, sudut, shx, shy: a box's text (each box named without "txt_");
-//    refleksi=x or refleksi=y: the option. A name given twice, a text of over 64
-//    characters or one holding a control character is left out, as is a name unknown.
+//    refleksi=x or refleksi=y: the option. A name given twice, a text of over
+//    kLongestBoxText characters or one holding a control character is left out, as is a name
+//    unknown.
 //  - target=ax,ay,bx,by,cx,cy: the task's corners in Cartesian twips; toleransi=N;
 //    langkah=translasi:2,1;rotasi:90;refleksi:x;skala:2,2;shear:0.5,0;resset (refleksi
 //    alone for a click with no option). Only with a target is there a task. A key given

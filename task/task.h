@@ -11,6 +11,15 @@
 
 namespace rotasi {
 
+// The limits of a link: a tolerance from 0 to 600 twips (half a grid square by default),
+// corners an endpoint can hold (within the 32-bit float range), at most this many steps,
+// and a link of at most this many characters.
+inline constexpr double kDefaultTolerance = 60;
+inline constexpr double kLargestTolerance = 600;
+inline constexpr double kFarthestCorner = std::numeric_limits<float>::max();
+inline constexpr std::size_t kMostSteps = 200;
+inline constexpr std::size_t kLongestLink = 4096;
+
 // A step as a link carries it: the command and the numbers as Val read them (and for
 // Refleksi the option selected), enough to run the click again bit for bit.
 struct TaskStep {
@@ -24,18 +33,9 @@ struct TaskStep {
 // link of steps alone replays them, with nothing to reach.
 struct Task {
     std::optional<Corners> target;
-    double tolerance = 60;
+    double tolerance = kDefaultTolerance;
     std::vector<TaskStep> steps;
 };
-
-// The limits of a link: a tolerance from 0 to 600 twips (half a grid square by default),
-// corners an endpoint can hold (within the 32-bit float range), at most this many steps,
-// and a link of at most this many characters.
-inline constexpr double kDefaultTolerance = 60;
-inline constexpr double kLargestTolerance = 600;
-inline constexpr double kFarthestCorner = std::numeric_limits<float>::max();
-inline constexpr std::size_t kMostSteps = 200;
-inline constexpr std::size_t kLongestLink = 4096;
 
 // The step a record kept, as a link carries it.
 TaskStep taskStepOf(const Step& step);

@@ -3,6 +3,7 @@
 #include "runtime/arithmetic.h"
 #include "runtime/number_text.h"
 #include "runtime/pattern.h"
+#include "runtime/sentence_mark.h"
 
 #include <cmath>
 
@@ -17,11 +18,27 @@ double distance(const Point& from, const Point& to)
 
 constexpr const char* kCornerNames[] = { "A", "B", "C" };
 
+constexpr Sentence kVerdicts[] = {
+    //: %1 is a distance in twips.
+    QT_TRANSLATE_NOOP3(
+        "Task", "Not yet: the farthest corner is %1 twips from its place.", "not yet"),
+    QT_TRANSLATE_NOOP3("Task", "Reached in 1 step.", "reached in one"),
+    //: %1 is the number of steps taken, 2 or more, or 0.
+    QT_TRANSLATE_NOOP3("Task", "Reached in %1 steps.", "reached"),
+    //: %1 lists which corner is on which, such as "A is on C′, C is on A′".
+    QT_TRANSLATE_NOOP3("Task", "On the outline, but with the corners swapped: %1.", "swapped"),
+    //: %1 is a corner of the triangle (A, B or C), %2 the corner of the outline it is on.
+    QT_TRANSLATE_NOOP3("Task", "%1 is on %2′", "corner on"),
+};
+static_assert(std::size(kVerdicts) == VerdictPatterns::kCount);
+
 } // namespace
+
+const SentenceSet kVerdictSentences { "verdict", "Task", kVerdicts };
 
 Verdict verdictOf(const Task& task, const Corners& corners, std::size_t steps)
 {
-    const Corners& target = task.target.value();
+    const Corners& target = *task.target;
     Verdict verdict;
     verdict.steps = steps;
     bool allOwn = true;
@@ -58,19 +75,20 @@ std::string verdictText(const VerdictPatterns& patterns, const Verdict& verdict)
 {
     switch (verdict.kind) {
     case Verdict::Kind::NotYet:
-        return filledPattern(patterns.notYet, { shortDecimalText(std::round(verdict.farthest)) });
+        return filledPattern(
+            patterns[VerdictSentence::NotYet], { shortDecimalText(std::round(verdict.farthest)) });
     case Verdict::Kind::Reached:
-        if (verdict.steps == 1) return std::string(patterns.reachedOne);
-        return filledPattern(patterns.reached, { std::to_string(verdict.steps) });
+        if (verdict.steps == 1) return std::string(patterns[VerdictSentence::ReachedOne]);
+        return filledPattern(patterns[VerdictSentence::Reached], { std::to_string(verdict.steps) });
     case Verdict::Kind::Swapped: {
         std::string where;
         for (std::size_t corner = 0; corner < 3; ++corner) {
             if (verdict.on[corner] == corner) continue;
             where += (where.empty() ? "" : ", ")
-                + filledPattern(
-                    patterns.cornerOn, { kCornerNames[corner], kCornerNames[verdict.on[corner]] });
+                + filledPattern(patterns[VerdictSentence::CornerOn],
+                    { kCornerNames[corner], kCornerNames[verdict.on[corner]] });
         }
-        return filledPattern(patterns.swapped, { where });
+        return filledPattern(patterns[VerdictSentence::Swapped], { where });
     }
     }
     return {};

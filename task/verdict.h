@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/sentences.h"
 #include "task.h"
 
 #include <array>
@@ -26,20 +27,12 @@ struct Verdict {
 // the outline with its corners swapped has not reached it. The task must have a target.
 Verdict verdictOf(const Task& task, const Corners& corners, std::size_t steps);
 
-// The verdict's sentences in the user's language:
-//   notYet       "Not yet: the farthest corner is %1 twips from its place."
-//   reachedOne   "Reached in 1 step."
-//   reached      "Reached in %1 steps."
-//   swapped      "On the outline, but with the corners swapped: %1."
-//   cornerOn     "%1 is on %2′" (%1 a corner, %2 the target corner it is on)
-struct VerdictPatterns {
-    std::string_view notYet;
-    std::string_view reachedOne;
-    std::string_view reached;
-    std::string_view swapped;
-    std::string_view cornerOn;
-};
-inline constexpr std::size_t kVerdictPatternCount = 5;
+// The verdict's sentences (kVerdictSentences has their English sources): not yet, with the
+// farthest corner's distance; reached in one step or in %1; on the outline with corners
+// swapped (%1 lists them), and how one swapped corner is listed ("%1 is on %2′").
+enum class VerdictSentence { NotYet, ReachedOne, Reached, Swapped, CornerOn, Count };
+extern const SentenceSet kVerdictSentences;
+using VerdictPatterns = Sentences<VerdictSentence>;
 
 std::string verdictText(const VerdictPatterns& patterns, const Verdict& verdict);
 

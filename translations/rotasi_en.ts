@@ -620,9 +620,10 @@
         <translation>The task in this link was left out: a corner of its target is too far away.</translation>
     </message>
     <message>
-        <source>The task in this link was left out: its tolerance is not a number from 0 to 600.</source>
+        <source>The task in this link was left out: its tolerance is not a number from 0 to %1.</source>
         <comment>refused, tolerance</comment>
-        <translation>The task in this link was left out: its tolerance is not a number from 0 to 600.</translation>
+        <extracomment>%1 is the largest tolerance, in twips.</extracomment>
+        <translation>The task in this link was left out: its tolerance is not a number from 0 to %1.</translation>
     </message>
     <message>
         <source>The task in this link was left out: step %1 is not an operation of this program.</source>
@@ -637,9 +638,10 @@
         <translation>The task in this link was left out: the numbers of step %1 cannot be read.</translation>
     </message>
     <message>
-        <source>The task in this link was left out: it has more than 200 steps.</source>
+        <source>The task in this link was left out: it has more than %1 steps.</source>
         <comment>refused, too many</comment>
-        <translation>The task in this link was left out: it has more than 200 steps.</translation>
+        <extracomment>%1 is the most steps a link may carry.</extracomment>
+        <translation>The task in this link was left out: it has more than %1 steps.</translation>
     </message>
     <message>
         <source>Bring the green triangle onto the dashed outline.</source>
@@ -669,9 +671,10 @@
         <translation>The link&apos;s query is copied: put it after the page&apos;s address.</translation>
     </message>
     <message>
-        <source>More than 200 steps since the last resset: a link cannot carry them.</source>
+        <source>More than %1 steps since the last resset: a link cannot carry them.</source>
         <comment>too many steps</comment>
-        <translation>More than 200 steps since the last resset: a link cannot carry them.</translation>
+        <extracomment>%1 is the most steps a link may carry.</extracomment>
+        <translation>More than %1 steps since the last resset: a link cannot carry them.</translation>
     </message>
     <message>
         <source>The link could not be copied: select it and copy it.</source>

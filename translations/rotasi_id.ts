@@ -620,9 +620,10 @@
         <translation>Tugas di tautan ini diabaikan: salah satu sudut targetnya terlalu jauh.</translation>
     </message>
     <message>
-        <source>The task in this link was left out: its tolerance is not a number from 0 to 600.</source>
+        <source>The task in this link was left out: its tolerance is not a number from 0 to %1.</source>
         <comment>refused, tolerance</comment>
-        <translation>Tugas di tautan ini diabaikan: toleransinya bukan bilangan dari 0 sampai 600.</translation>
+        <extracomment>%1 is the largest tolerance, in twips.</extracomment>
+        <translation>Tugas di tautan ini diabaikan: toleransinya bukan bilangan dari 0 sampai %1.</translation>
     </message>
     <message>
         <source>The task in this link was left out: step %1 is not an operation of this program.</source>
@@ -637,9 +638,10 @@
         <translation>Tugas di tautan ini diabaikan: bilangan pada langkah %1 tidak dapat dibaca.</translation>
     </message>
     <message>
-        <source>The task in this link was left out: it has more than 200 steps.</source>
+        <source>The task in this link was left out: it has more than %1 steps.</source>
         <comment>refused, too many</comment>
-        <translation>Tugas di tautan ini diabaikan: langkahnya lebih dari 200.</translation>
+        <extracomment>%1 is the most steps a link may carry.</extracomment>
+        <translation>Tugas di tautan ini diabaikan: langkahnya lebih dari %1.</translation>
     </message>
     <message>
         <source>Bring the green triangle onto the dashed outline.</source>
@@ -669,9 +671,10 @@
         <translation>Bagian kueri tautan sudah disalin: tempelkan setelah alamat halaman.</translation>
     </message>
     <message>
-        <source>More than 200 steps since the last resset: a link cannot carry them.</source>
+        <source>More than %1 steps since the last resset: a link cannot carry them.</source>
         <comment>too many steps</comment>
-        <translation>Lebih dari 200 langkah sejak resset terakhir: tautan tidak dapat memuatnya.</translation>
+        <extracomment>%1 is the most steps a link may carry.</extracomment>
+        <translation>Lebih dari %1 langkah sejak resset terakhir: tautan tidak dapat memuatnya.</translation>
     </message>
     <message>
         <source>The link could not be copied: select it and copy it.</source>

@@ -3,6 +3,8 @@
 #include "accessible_roles.h"
 #include "form/design.h"
 #include "hint_bubble.h"
+#include "log/step_log.h"
+#include "log/step_texts.h"
 #include "messages.h"
 #include "panel_texts.h"
 #include "picture_box.h"
@@ -11,11 +13,7 @@
 #include "runtime/failure.h"
 #include "scene/caption.h"
 #include "scene_view.h"
-#include "step_log.h"
-#include "step_texts.h"
-#include "task/replay.h"
-#include "task/verdict.h"
-#include "task_texts.h"
+#include "session_texts.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -107,6 +105,7 @@ Rotasi::Rotasi(std::span<const Control> controls, QWidget* parent)
     : QWidget(parent)
 {
     installAccessibleRoles();
+    translateSentences(session_);
     setObjectName(QStringLiteral("Rotasi"));
     setWindowTitle(QStringLiteral("form1"));
     resize(kClientPixels);
@@ -133,7 +132,7 @@ void Rotasi::createControls(std::span<const Control> controls)
     Image1->setAttribute(Qt::WA_NoMousePropagation);
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    sceneView_ = new SceneView(scene_, this);
+    sceneView_ = new SceneView(session_.scene(), this);
     sceneView_->setObjectName(QStringLiteral("scene"));
     sceneView_->setGeometry(rect());
 
@@ -213,7 +212,7 @@ void Rotasi::setFailureReporter(FailureReporter reporter)
 
 void Rotasi::showFailure(const QString& operation, const Failure& failure)
 {
-    QMessageBox::warning(this, failureTitle(operation), failureText(operation, failure));
+    QMessageBox::warning(this, failureTitle(operation), failureText(session_, operation, failure));
 }
 
 bool Rotasi::runHandler(const QString& operation, const std::function<void()>& handler)
@@ -248,6 +247,7 @@ void Rotasi::showEvent(QShowEvent* event)
 
 void Rotasi::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::LanguageChange) translateSentences(session_);
     // The caption is the window's accessible name: a screen reader hears it change.
     if (event->type() == QEvent::WindowTitleChange) {
         QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
@@ -258,7 +258,7 @@ void Rotasi::changeEvent(QEvent* event)
 
 void Rotasi::Form_Load()
 {
-    setWindowTitle(QString::fromStdString(startupCaption(scene_)));
+    setWindowTitle(QString::fromStdString(startupCaption(session_.scene())));
 }
 
 void Rotasi::Form_MouseMove(float x, float y)
@@ -274,7 +274,7 @@ void Rotasi::Image1_MouseMove(float x, float y)
 void Rotasi::showPointerCaption(float x, float y)
 {
     runHandler(readOutName(),
-        [&] { setWindowTitle(QString::fromStdString(pointerCaption(scene_, x, y))); });
+        [&] { setWindowTitle(QString::fromStdString(pointerCaption(session_.scene(), x, y))); });
 }
 
 void Rotasi::showHints(Command command)
@@ -283,7 +283,9 @@ void Rotasi::showHints(Command command)
     for (const Box box : commandBoxes(command))
         read[static_cast<std::size_t>(box)] = true;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        const QString hint = read[i] && boxes_[i] ? hintText(boxes_[i]->text()) : QString();
+        const QString hint = read[i] && boxes_[i]
+            ? QString::fromStdString(session_.boxHint(boxes_[i]->text().toStdString()))
+            : QString();
         // Made when first needed: most sessions never show one.
         if (!hints_[i] && !hint.isEmpty()) hints_[i] = new HintBubble(*boxes_[i], *this);
         if (hints_[i]) hints_[i]->showHint(hint);
@@ -294,22 +296,24 @@ void Rotasi::cmd_Click(const CommandButton& clicked)
 {
     // The hints say how the boxes were read; the click runs the same either way.
     showHints(clicked.command);
-    const Scene::Triangle before = scene_.triangle();
-    if (runHandler(clicked.caption, [&] { record_.run(clicked.command, scene_, *panel_); }))
+    const Scene::Triangle before = session_.scene().triangle();
+    if (const std::optional<Failure> failure = session_.click(clicked.command, *panel_))
+        reporter_(clicked.caption, *failure);
+    else
         triangleChanged(before);
 }
 
 void Rotasi::undo()
 {
-    const Scene::Triangle before = scene_.triangle();
-    record_.undo(scene_);
+    const Scene::Triangle before = session_.scene().triangle();
+    session_.undo();
     triangleChanged(before);
 }
 
 void Rotasi::redo()
 {
-    const Scene::Triangle before = scene_.triangle();
-    record_.redo(scene_);
+    const Scene::Triangle before = session_.scene().triangle();
+    session_.redo();
     triangleChanged(before);
 }
 
@@ -350,9 +354,9 @@ void Rotasi::showDrawingMenu(QPoint at)
     menu.setObjectName(QStringLiteral("drawing_menu"));
     menu.addAction(StepTexts::title(), QKeySequence(Qt::Key_F2), this, &Rotasi::showSteps);
     menu.addAction(StepTexts::undo(), QKeySequence::Undo, this, &Rotasi::undo)
-        ->setEnabled(record_.canUndo());
+        ->setEnabled(session_.record().canUndo());
     menu.addAction(StepTexts::redo(), QKeySequence::Redo, this, &Rotasi::redo)
-        ->setEnabled(record_.canRedo());
+        ->setEnabled(session_.record().canRedo());
     menu.exec(Image1->mapToGlobal(at));
 }
 
@@ -366,55 +370,40 @@ QString Rotasi::captionOf(Command command) const
 
 void Rotasi::openLink(const QString& text)
 {
-    const Link link = readLink(text.toStdString());
+    const Scene::Triangle before = session_.scene().triangle();
+    const OpenedLink opened = session_.openLink(text.toStdString());
     for (std::size_t box = 0; box < kBoxCount; ++box) {
-        if (link.boxes[box] && boxes_[box])
-            boxes_[box]->setText(QString::fromStdString(*link.boxes[box]));
+        if (opened.boxes[box] && boxes_[box])
+            boxes_[box]->setText(QString::fromStdString(*opened.boxes[box]));
     }
-    if (link.option) {
-        const QString name = QString::fromLatin1(optionName(*link.option));
+    if (opened.option) {
+        const QString name = QString::fromLatin1(optionName(*opened.option));
         if (auto* option = findChild<QRadioButton*>(name)) option->setChecked(true);
     }
-    linkProblem_ = link.problem;
-    linkProblemStep_ = link.problemStep;
-    task_ = link.task;
-    if (!task_ && linkProblem_ == LinkProblem::None) return;
-    if (task_) {
-        sceneView_->setTarget(task_->target);
-        const Scene::Triangle before = scene_.triangle();
-        const std::optional<ReplayStop> stop = replaySteps(task_->steps, record_, scene_);
+    if (!opened.showsTask) return;
+    if (session_.task()) {
+        sceneView_->setTarget(session_.target());
         sceneView_->triangleMoved(before);
-        if (stop) reporter_(captionOf(stop->command), stop->failure);
+        if (opened.stop) reporter_(captionOf(opened.stop->command), opened.stop->failure);
     }
     showSteps();
 }
 
 QString Rotasi::taskLine() const
 {
-    if (linkProblem_ != LinkProblem::None)
-        return TaskTexts::refusal(linkProblem_, linkProblemStep_);
-    return task_ && task_->target ? TaskTexts::task() : QString();
+    return QString::fromStdString(session_.taskLine());
 }
 
 QString Rotasi::verdictLine() const
 {
-    if (!task_ || !task_->target) return {};
-    const std::size_t steps = record_.firstNumber() - 1 + record_.size();
-    return QString::fromStdString(
-        verdictText(TaskTexts().patterns(), verdictOf(*task_, triangleVertices(scene_), steps)));
+    return QString::fromStdString(session_.verdictLine());
 }
 
 QString Rotasi::taskLink(bool withSteps) const
 {
-    Task sent;
-    sent.target = withSteps && task_ && task_->target ? task_->target : triangleVertices(scene_);
-    if (task_) sent.tolerance = task_->tolerance;
-    if (withSteps) {
-        const std::optional<std::vector<TaskStep>> steps = stepsToSend(record_);
-        if (!steps) return {};
-        sent.steps = *steps;
-    }
-    return QStringLiteral(ROTASI_PAGE_ADDRESS "?") + QString::fromStdString(taskQuery(sent));
+    const std::optional<std::string> query = session_.taskQuery(withSteps);
+    if (!query) return {};
+    return QStringLiteral(ROTASI_PAGE_ADDRESS "?") + QString::fromStdString(*query);
 }
 
 } // namespace rotasi

@@ -1,18 +1,16 @@
 #pragma once
 
 // How an event flows: the controls are built from the core's design table (form/); a
-// click on a command button runs cmd_Click here, which asks the core's StepRecord to run
-// the command on the Scene, reading the control panel through a WidgetPanel, and to keep
-// the step; the SceneView then repaints from the Scene, and the log of steps, if open,
-// follows. A pointer move over Image1 or the bare window runs a read-out slot that writes
-// the caption. A Failure from the core stops the click with the Scene unchanged and goes
-// to the failure reporter. Undo and redo (Ctrl+Z, Ctrl+Shift+Z outside a text box, the
+// click on a command button runs cmd_Click here, which asks the core's Session (the
+// student's whole state) to run the command, reading the control panel through a
+// WidgetPanel, and to keep the step; the SceneView then repaints from the Scene, and the
+// log of steps, if open, follows. A pointer move over Image1 or the bare window runs a read-out
+// slot that writes the caption. A Failure from the core stops the click with the Scene unchanged
+// and goes to the failure reporter. Undo and redo (Ctrl+Z, Ctrl+Shift+Z outside a text box, the
 // drawing's menu, the log) put back a triangle the record kept.
 
 #include "form/control.h"
-#include "record/step_record.h"
-#include "scene/scene.h"
-#include "task/link.h"
+#include "session/session.h"
 #include "ui/widget_panel.h"
 
 #include <QWidget>
@@ -44,8 +42,9 @@ public:
     explicit Rotasi(std::span<const Control> controls, QWidget* parent = nullptr);
     ~Rotasi() override;
 
-    const Scene& scene() const { return scene_; }
-    const StepRecord& record() const { return record_; }
+    const Session& session() const { return session_; }
+    const Scene& scene() const { return session_.scene(); }
+    const StepRecord& record() const { return session_.record(); }
     void setFailureReporter(FailureReporter reporter);
 
     // The last step undone, or the last one undone redone; nothing when there is none.
@@ -60,7 +59,7 @@ public:
     // its steps (stopping, as a click would, at one that fails), draws its target and opens
     // the log with the verdict. A task that cannot be read is left out, and the log says so.
     void openLink(const QString& link);
-    const std::optional<Task>& task() const { return task_; }
+    const std::optional<Task>& task() const { return session_.task(); }
     // The task in one sentence, why a link's task was left out, or nothing.
     QString taskLine() const;
     // How the triangle stands against the task's target, or nothing without one.
@@ -114,12 +113,8 @@ private:
     // early; any other hint goes.
     void showHints(Command command);
 
-    Scene scene_;
-    StepRecord record_ { scene_ };
+    Session session_;
     StepLog* stepLog_ = nullptr;
-    std::optional<Task> task_;
-    LinkProblem linkProblem_ = LinkProblem::None;
-    std::size_t linkProblemStep_ = 0;
     PictureBox* Image1 = nullptr;
     SceneView* sceneView_ = nullptr;
     std::vector<QWidget*> tabOrder_;

@@ -19,7 +19,7 @@ using namespace rotasi;
 
 namespace {
 
-constexpr StepPatterns kEnglish { "Start", "T(%1, %2)", "D[O, %1]", "S[O, %1, %2]",
+const StepPatterns kEnglish { "Start", "T(%1, %2)", "D[O, %1]", "S[O, %1, %2]",
     "Reflection in the X axis", "Reflection in the Y axis", "Reflection with no axis chosen",
     "R[O, %1°]", "Shear (%1, %2)", "resset: back to the start",
     "M = %1, v = %2; at most %3 twips from the drawing" };

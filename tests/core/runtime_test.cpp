@@ -3,6 +3,7 @@
 #include "runtime/failure.h"
 #include "runtime/failure_message.h"
 #include "runtime/hint_message.h"
+#include "runtime/language.h"
 #include "runtime/number_text.h"
 #include "runtime/val.h"
 #include "runtime/val_reading.h"
@@ -321,20 +322,26 @@ TEST(ValReads, AgreesWithTheStandardReader)
 // placeholders filled once, in the order the translation puts them.
 TEST(FailureMessage, FillsThePatternTheFailureCallsFor)
 {
-    const FailurePatterns english { "%1 could not be done: %2. The triangle was not changed.",
-        "%1 could not be done with the number in box “%2”: %3. The triangle was not changed." };
-    EXPECT_EQ(failureMessage(english, "Skala", "y", "a number is too large"),
+    const FailurePatterns english { kFailureSentences };
+    EXPECT_EQ(failureMessage(english, "Skala", "y", FailureKind::Overflow),
         "Skala could not be done with the number in box “y”: a number is too large. The "
         "triangle was not changed.");
-    EXPECT_EQ(failureMessage(english, "Refleksi", "", "a number is too large"),
+    EXPECT_EQ(failureMessage(english, "Refleksi", "", FailureKind::Overflow),
         "Refleksi could not be done: a number is too large. The triangle was not changed.");
+    EXPECT_EQ(failureMessage(english, "Rotasi", "", FailureKind::Invalid),
+        "Rotasi could not be done: a calculation has no valid result. The triangle was not "
+        "changed.");
+    EXPECT_EQ(failureMessage(english, "Skala", "", FailureKind::DivisionByZero),
+        "Skala could not be done: a division by zero. The triangle was not changed.");
     const FailurePatterns indonesian { "%1 tidak dapat dilakukan: %2. Segitiga tidak diubah.",
-        "%1 tidak dapat dilakukan dengan bilangan di kotak “%2”: %3. Segitiga tidak diubah." };
-    EXPECT_EQ(failureMessage(indonesian, "Skala", "y", "ada bilangan yang terlalu besar"),
+        "%1 tidak dapat dilakukan dengan bilangan di kotak “%2”: %3. Segitiga tidak diubah.",
+        "ada bilangan yang terlalu besar" };
+    EXPECT_EQ(failureMessage(indonesian, "Skala", "y", FailureKind::Overflow),
         "Skala tidak dapat dilakukan dengan bilangan di kotak “y”: ada bilangan yang terlalu "
         "besar. Segitiga tidak diubah.");
     // Another order, a value holding a marker, a marker with no value, a lone % at the end.
-    EXPECT_EQ(failureMessage({ "", "%3 / %2 / %1 %4 100%" }, "%2", "b", "c"), "c / b / %2 %4 100%");
+    EXPECT_EQ(failureMessage({ "", "%3 / %2 / %1 %4 100%", "c" }, "%2", "b", FailureKind::Overflow),
+        "c / b / %2 %4 100%");
 }
 
 namespace {
@@ -431,3 +438,34 @@ TEST(ValReading, SaysWhereValStops)
 }
 
 } // namespace
+
+// The interface's language for the list a browser or a system gives, as both front ends
+// choose it: Indonesian wherever it is asked for, by either code, else English.
+TEST(InterfaceLanguage, IsIndonesianWheneverAnyWantedLanguageIs)
+{
+    const struct {
+        const char* wanted;
+        const char* language;
+    } cases[] = {
+        { "id-ID,id", "id" },
+        { "id", "id" },
+        { "ID-id", "id" },
+        { "en-US,en", "en" },
+        { "de-DE,de", "en" },
+        { "fr-FR,id-ID", "id" },
+        { "en-GB, id-ID", "id" }, // a blank after the comma
+        { "id_ID", "id" },
+        { "id_ID.UTF-8", "id" },
+        { "in-ID", "id" }, // the code Java still reports
+        { "en-US,in", "id" },
+        { "inh", "en" }, // languages that only start with the letters
+        { "idx", "en" },
+        { "i", "en" },
+        { "C", "en" },
+        { "", "en" },
+        { ",,", "en" },
+        { "en,", "en" },
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(interfaceLanguage(c.wanted), c.language) << '"' << c.wanted << '"';
+}

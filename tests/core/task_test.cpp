@@ -19,7 +19,7 @@ using namespace rotasi;
 
 namespace {
 
-constexpr VerdictPatterns kEnglish { "Not yet: the farthest corner is %1 twips from its place.",
+const VerdictPatterns kEnglish { "Not yet: the farthest corner is %1 twips from its place.",
     "Reached in 1 step.", "Reached in %1 steps.",
     "On the outline, but with the corners swapped: %1.", "%1 is on %2′" };
 

@@ -182,9 +182,10 @@ Texts LanguageTest::textsOfTheWindow()
         { FailureKind::Overflow, FailureKind::Invalid, FailureKind::DivisionByZero }) {
         const QString name = QString::fromLatin1(kindName(kind));
         texts.insert(QStringLiteral("message ") + name,
-            failureText(QStringLiteral("Skala"), Failure(kind, "")));
+            failureText(window->session(), QStringLiteral("Skala"), Failure(kind, "")));
         texts.insert(QStringLiteral("message with box ") + name,
-            failureText(QStringLiteral("Skala"), Failure(kind, "", "txt_sudut")));
+            failureText(
+                window->session(), QStringLiteral("Skala"), Failure(kind, "", "txt_sudut")));
     }
 
     // The hints beside the boxes, one of each kind.

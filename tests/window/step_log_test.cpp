@@ -5,9 +5,9 @@
 #include "record/step_record.h"
 #include "record/step_text.h"
 #include "start_triangle.h"
+#include "ui/log/step_log.h"
+#include "ui/log/step_texts.h"
 #include "ui/rotasi.h"
-#include "ui/step_log.h"
-#include "ui/step_texts.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -24,6 +24,19 @@
 #include <memory>
 
 using namespace rotasi;
+
+namespace {
+
+// The log's rows as the window's session writes them.
+std::vector<StepRow> sessionRows(const Rotasi& window)
+{
+    std::vector<StepRow> rows;
+    for (std::size_t row = 0; row <= window.record().size(); ++row)
+        rows.push_back(window.session().stepRow(row));
+    return rows;
+}
+
+} // namespace
 
 class StepLogTest : public QObject {
     Q_OBJECT
@@ -157,8 +170,7 @@ void StepLogTest::logFollowsClicksUndoAndRedo()
     type("txt_sudut", "90");
     click("cmd_rotasi");
     QCOMPARE(model->rowCount(), 3);
-    const StepTexts texts;
-    const std::vector<StepRow> rows = stepRows(texts.patterns(), window_->record());
+    const std::vector<StepRow> rows = sessionRows(*window_);
     for (int row = 0; row < 3; ++row) {
         const StepRow& expected = rows[static_cast<std::size_t>(row)];
         QCOMPARE(
@@ -216,8 +228,7 @@ void StepLogTest::fullLogDropsItsOldestRowAndKeepsItsWidths()
     holder.show();
     QVERIFY(QTest::qWaitForWindowExposed(&holder));
     const auto sameRowsAndWidths = [&] {
-        const StepTexts texts;
-        const std::vector<StepRow> rows = stepRows(texts.patterns(), window_->record());
+        const std::vector<StepRow> rows = sessionRows(*window_);
         QCOMPARE(model->rowCount(), int(rows.size()));
         for (const int row : { 0, 1, 2, model->rowCount() - 1 }) {
             const StepRow& expected = rows[std::size_t(row)];

@@ -6,9 +6,9 @@
 #include "runtime/failure.h"
 #include "start_triangle.h"
 #include "task/outline.h"
+#include "ui/log/step_log.h"
+#include "ui/log/task_texts.h"
 #include "ui/rotasi.h"
-#include "ui/step_log.h"
-#include "ui/task_texts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +21,17 @@
 #include <optional>
 
 using namespace rotasi;
+
+namespace {
+
+// A sentence of the task's, as the installed translation says it.
+QString taskSentence(TaskSentence name)
+{
+    const Sentence& sentence = kTaskSentences.sentences[static_cast<std::size_t>(name)];
+    return QCoreApplication::translate(kTaskSentences.context, sentence.source, sentence.key);
+}
+
+} // namespace
 
 namespace {
 
@@ -116,7 +127,7 @@ void TaskWindowTest::taskDrawsItsOutlineAndOpensTheLog()
         dashed += isOutline(image.pixelColor(184, y)) || isOutline(image.pixelColor(185, y));
     QVERIFY2(dashed > 20 && dashed < 66, qPrintable(QString::number(dashed)));
     QVERIFY(window_->stepLog() && window_->stepLog()->isVisible());
-    QCOMPARE(logLabel("steps_task")->text(), TaskTexts::task());
+    QCOMPARE(logLabel("steps_task")->text(), taskSentence(TaskSentence::Task));
     QCOMPARE(logLabel("steps_verdict")->text(), window_->verdictLine());
     QVERIFY(window_->verdictLine().startsWith(QStringLiteral("Not yet")));
 }
@@ -142,7 +153,7 @@ void TaskWindowTest::refusedTaskLeavesTheWindowAsItWas()
     QCOMPARE(textOf("sx"), QStringLiteral("2"));
     QCOMPARE(window_->record().size(), 0u);
     QCOMPARE(window_->verdictLine(), QString());
-    QCOMPARE(logLabel("steps_task")->text(), TaskTexts::refusal(LinkProblem::Target, 0));
+    QCOMPARE(logLabel("steps_task")->text(), taskSentence(TaskSentence::RefusedTarget));
     QCOMPARE(drawing(), designed);
 }
 

@@ -156,7 +156,7 @@ void WindowTest::init()
     failure_.reset();
     window_->setFailureReporter([this](const QString& operation, const Failure& failure) {
         failure_ = Recorded { operation, failure.kind(), QString::fromStdString(failure.box()),
-            failureText(operation, failure) };
+            failureText(window_->session(), operation, failure) };
     });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));

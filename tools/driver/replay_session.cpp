@@ -1,13 +1,15 @@
 #include "replay_session.h"
 
-#include "record/step_text.h"
 #include "runtime/number_text.h"
 #include "ui/hint_bubble.h"
+#include "ui/log/step_log.h"
+#include "ui/log/step_model.h"
 #include "ui/rotasi.h"
-#include "ui/step_texts.h"
 #include "ui/twips.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTableView>
 #include <QtTest/QTest>
 
 namespace rotasi {
@@ -181,14 +183,28 @@ void ReplaySession::dump()
     lastFailure_.reset();
 }
 
+// The log as its table shows it: the open log's own model and composition line, or, with
+// the log not yet opened, a model of the same kind over the window's session.
 void ReplaySession::steps()
 {
-    const StepTexts texts;
-    for (const StepRow& row : stepRows(texts.patterns(), window_.record())) {
-        out_ << "step " << row.number << " | " << row.operation << " | " << mapText(row) << " | "
-             << row.corners[0] << ' ' << row.corners[1] << ' ' << row.corners[2] << '\n';
+    const StepLog* log = window_.stepLog();
+    const auto* table = log ? log->findChild<QTableView*>(QStringLiteral("steps_table")) : nullptr;
+    const StepModel unopened(window_.session(), nullptr);
+    const QAbstractItemModel& model
+        = table ? *table->model() : static_cast<const QAbstractItemModel&>(unopened);
+    const auto cell = [&](int row, StepColumn column) {
+        return model.index(row, static_cast<int>(column)).data().toString().toStdString();
+    };
+    for (int row = 0; row < model.rowCount(); ++row) {
+        out_ << "step " << cell(row, StepColumn::Number) << " | "
+             << cell(row, StepColumn::Operation) << " | " << cell(row, StepColumn::Map) << " | "
+             << cell(row, StepColumn::CornerA) << ' ' << cell(row, StepColumn::CornerB) << ' '
+             << cell(row, StepColumn::CornerC) << '\n';
     }
-    out_ << "composition " << compositionText(texts.patterns(), window_.record(), window_.scene())
+    const auto* composition
+        = log ? log->findChild<QLineEdit*>(QStringLiteral("steps_composition")) : nullptr;
+    out_ << "composition "
+         << (composition ? composition->text().toStdString() : window_.session().compositionLine())
          << '\n';
     out_.flush();
 }

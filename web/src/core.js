@@ -1,15 +1,13 @@
 // The core's wrapper: one method for each function the WebAssembly core exports (the list
 // is web/core_exports.json, which the build checks against this file), carrying strings
-// and numbers across the core's memory and nothing more. Every rule stays in the core.
+// and numbers across the core's memory and nothing more. Every rule stays in the core, and
+// so does the shape of what crosses: the sentence sets, the failure's arguments and the
+// drawing's layout are read from the core's form.
+
+import { sentenceTexts } from './texts.js';
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
-
-// The sets of translated patterns the core takes, numbered as the binding numbers them.
-const PATTERN_SETS = { hint: 0, steps: 1, verdict: 2, task: 3 };
-// How many numbers the binding gives for a segment and for a label of the drawing.
-const SEGMENT_NUMBERS = 11;
-const LABEL_NUMBERS = 3;
 
 export class Core {
     constructor(module) {
@@ -43,45 +41,33 @@ export class Core {
         return this.string(this.module._rotasi_interface_language());
     }
 
-    // The window's design: twips per pixel, client and picture sizes, the controls.
+    // The window's design: twips per pixel, client and picture sizes, the controls; and
+    // the shapes of what the core hands over. Read once.
     form() {
-        return JSON.parse(this.string(this.module._rotasi_form()));
+        this.design ??= JSON.parse(this.string(this.module._rotasi_form()));
+        return this.design;
     }
 
-    // The sentence the window shows for a failure, from the translated patterns
-    // [plain, with box], the operation, the box's placeholder ('' for none) and the cause.
-    failureMessage(patterns, operation, placeholder, cause) {
-        [...patterns, operation, placeholder, cause].forEach((text, argument) => {
-            this.put(text);
+    // Hands the core every sentence it fills in, in the language of `texts` (a Texts), the
+    // English source where the language has none.
+    setSentences(texts) {
+        this.form().sentences.forEach(({ name }, set) => {
+            sentenceTexts(this.form(), texts, name).forEach((text, index) => {
+                this.put(text);
+                this.module._rotasi_set_sentence(set, index);
+            });
+        });
+    }
+
+    // The sentence the window shows for a failure (as click and openLink give it), with
+    // the operation's name and the box's placeholder ('' for none).
+    failureMessage(failure, { operation, boxPlaceholder }) {
+        const values = { operation, boxPlaceholder };
+        this.form().failureArguments.forEach((name, argument) => {
+            this.put(values[name]);
             this.module._rotasi_set_failure_argument(argument);
         });
-        return this.string(this.module._rotasi_failure_message());
-    }
-
-    setPatterns(set, patterns) {
-        patterns.forEach((text, index) => {
-            this.put(text);
-            this.module._rotasi_set_pattern(PATTERN_SETS[set], index);
-        });
-    }
-
-    // The hint's sentences in the page's language, in the core's order.
-    setHintPatterns(patterns) {
-        this.setPatterns('hint', patterns);
-    }
-
-    // The record's sentences (StepPatterns), the verdict's (VerdictPatterns) and the task's
-    // (the task, then one refusal for each of the link's problems), in the core's order.
-    setStepPatterns(patterns) {
-        this.setPatterns('steps', patterns);
-    }
-
-    setVerdictPatterns(patterns) {
-        this.setPatterns('verdict', patterns);
-    }
-
-    setTaskSentences(sentences) {
-        this.setPatterns('task', sentences);
+        return this.string(this.module._rotasi_failure_message(failure.code));
     }
 
     // How a box's text, as last handed over, was read when the number stops early; ''
@@ -94,14 +80,20 @@ export class Core {
         this.module._rotasi_set_option(option, selected ? 1 : 0);
     }
 
-    // null when the click went through, else what failed.
-    click(command) {
-        const result = this.module._rotasi_click(command);
-        if (result === 0) return null;
+    // What failed, from a click's or a link's result: its kind's name, the box it blames
+    // ('' for none) and the kind's number (code).
+    failure(result) {
         return {
             kind: this.string(this.module._rotasi_kind_name(result - 1)),
             box: this.string(this.module._rotasi_failure_box()),
+            code: result - 1,
         };
+    }
+
+    // null when the click went through, else what failed.
+    click(command) {
+        const result = this.module._rotasi_click(command);
+        return result === 0 ? null : this.failure(result);
     }
 
     undo() {
@@ -119,8 +111,8 @@ export class Core {
         return { size, first, redo: redo === 1 };
     }
 
-    // Rows `from` to `to` of the record (0 the start), each [number, operation, matrix,
-    // A', B', C'].
+    // Rows `from` to `to` of the record (0 the start), each the cells of the form's
+    // "stepColumns" sentences, in that order.
     stepRows(from, to) {
         const text = this.string(this.module._rotasi_step_rows(from, to));
         return text ? text.split('\n').map((row) => row.split('\t')) : [];
@@ -136,11 +128,7 @@ export class Core {
         this.put(query);
         const result = this.module._rotasi_open_link();
         if (result === 0) return null;
-        return {
-            command: this.module._rotasi_stopped_command(),
-            kind: this.string(this.module._rotasi_kind_name(result - 1)),
-            box: this.string(this.module._rotasi_failure_box()),
-        };
+        return { command: this.module._rotasi_stopped_command(), ...this.failure(result) };
     }
 
     // The text the link puts in a box, or null.
@@ -167,6 +155,11 @@ export class Core {
         return this.string(this.module._rotasi_task_query(withSteps ? 1 : 0));
     }
 
+    // Why the steps cannot be sent, where taskQuery gave ''.
+    cannotSend() {
+        return this.string(this.module._rotasi_cannot_send());
+    }
+
     startupCaption() {
         return this.string(this.module._rotasi_startup_caption());
     }
@@ -184,22 +177,25 @@ export class Core {
         return this.string(this.module._rotasi_endpoints());
     }
 
-    // What to draw, back to front: { axes, outline, labels, triangle, labelPixels }. A
-    // segment is [shown, x1, y1, x2, y2 (twips), red, green, blue, width, dash, gap
-    // (pixels; no dash for a solid line)], a label of the outline [shown, x, y] (its
-    // centre, twips); labelPixels is the labels' text height.
+    // What to draw, back to front, in the parts the form's "drawing" names: { axes,
+    // outline, labels, triangle, labelPixels }. A segment is [shown, x1, y1, x2, y2
+    // (twips), red, green, blue, width, dash, gap (pixels; no dash for a solid line)], a
+    // label of the outline [shown, x, y] (its centre, twips); labelPixels is the labels'
+    // text height.
     drawing(width, height) {
+        const { segmentNumbers, labelNumbers, parts } = this.form().drawing;
         const heap = this.module.HEAPF64;
         let at = this.module._rotasi_drawing(width, height) / 8;
-        const take = (count, size) => Array.from({ length: count }, () => {
-            const item = heap.subarray(at, at + size);
-            at += size;
-            return item;
-        });
-        const axes = take(2, SEGMENT_NUMBERS);
-        const outline = take(3, SEGMENT_NUMBERS);
-        const labels = take(3, LABEL_NUMBERS);
-        const triangle = take(3, SEGMENT_NUMBERS);
-        return { axes, outline, labels, triangle, labelPixels: heap[at] };
+        const drawn = {};
+        for (const [name, kind, count] of parts) {
+            const size = kind === 'label' ? labelNumbers : segmentNumbers;
+            drawn[name] = Array.from({ length: count }, () => {
+                const item = heap.subarray(at, at + size);
+                at += size;
+                return item;
+            });
+        }
+        drawn.labelPixels = heap[at];
+        return drawn;
     }
 }

@@ -4,19 +4,11 @@
 // The box is described by it while it shows, and a live region reads out what a click
 // brought. A feature of the page (see page.js).
 
-// The hint's sentences in the Qt Linguist files, in the order the core takes them.
-const HINT_KEYS = ['Hint|decimal comma', 'Hint|trailing text', 'Hint|no number',
-    'Hint|no number, one further on'];
-
 export class HintBubbles {
     constructor(client, announcer) {
         this.client = client;
         this.announcer = announcer;
         this.bubbles = new Map();
-    }
-
-    adopt(page) {
-        page.core.setHintPatterns(HINT_KEYS.map((key) => page.texts.get(key) ?? ''));
     }
 
     // How the boxes the click reads were read; the click runs the same either way.

@@ -114,6 +114,7 @@ export class Page {
     // The features then adopt the page one at a time, each in a task of its own (`between`
     // waits for the next), so that none holds a tap or a frame for long on a slow phone.
     async adopt(between = async () => {}) {
+        this.core.setSentences(this.texts);
         for (const control of this.form.controls) {
             const element = document.getElementById(control.name);
             if (control.kind === 'text') this.boxes[control.box] = element;
@@ -207,10 +208,9 @@ export class Page {
     }
 
     failureMessage(operation, failure) {
-        const text = (key) => this.texts.get(key) ?? '';
-        const placeholder = failure.box ? text(`Panel|${failure.box} placeholder`) : '';
-        return this.core.failureMessage([text('Failure|message'), text('Failure|message with box')],
-            operation, placeholder, text(`Failure|${failure.kind}`));
+        const boxPlaceholder = failure.box
+            ? this.texts.get(`Panel|${failure.box} placeholder`) ?? '' : '';
+        return this.core.failureMessage(failure, { operation, boxPlaceholder });
     }
 
     showFailure(operation, failure) {

@@ -2,25 +2,14 @@
 // the record as a table, the start and then one row per click that went through, with the
 // operation in the curriculum's notation, its matrix and the corners after it, newest at
 // the bottom; the composition; Undo and Redo; and the two links, a task from the triangle
-// as it stands and the steps taken. Every text comes from the core, in the page's
-// language. The table follows the record a row at a time, so a click costs the same with
+// as it stands and the steps taken. The rows, the composition, the task and its verdict
+// are the core's sentences, in the page's language; the log's own words come from the
+// page's texts. The table follows the record a row at a time, so a click costs the same with
 // a thousand steps shown. The section folds away, and the page remembers that it was
 // folded. A feature of the page (see page.js).
 
-// The record's, the verdict's and the task's sentences in the Qt Linguist files, in the
-// orders the core takes them (StepPatterns, VerdictPatterns, then the task and one refusal
-// for each of a link's problems).
-const STEP_KEYS = ['start', 'translation', 'dilation', 'scaling', 'reflection in X',
-    'reflection in Y', 'reflection, no axis', 'rotation', 'shear', 'reset', 'composition']
-    .map((key) => `Steps|${key}`);
-const VERDICT_KEYS = ['not yet', 'reached in one', 'reached', 'swapped', 'corner on']
-    .map((key) => `Task|${key}`);
-const TASK_KEYS = ['task', 'refused, too long', 'refused, target', 'refused, target range',
-    'refused, tolerance', 'refused, step unknown', 'refused, step numbers', 'refused, too many']
-    .map((key) => `Task|${key}`);
-// The table's columns, in the order of a row's fields (Core.stepRows).
-const COLUMN_KEYS = ['step column', 'operation column', 'matrix column', 'corner A column',
-    'corner B column', 'corner C column'].map((key) => `Steps|${key}`);
+import { sentenceTexts } from './texts.js';
+
 // The one thing the page keeps between visits: that the log was folded.
 const FOLDED = 'rotasi-steps-folded';
 
@@ -82,15 +71,17 @@ export class StepLog {
     adopt(page) {
         const text = (key) => page.texts.get(key) ?? '';
         this.text = text;
-        page.core.setStepPatterns(STEP_KEYS.map(text));
-        page.core.setVerdictPatterns(VERDICT_KEYS.map(text));
-        page.core.setTaskSentences(TASK_KEYS.map(text));
 
         this.title.textContent = text('Steps|title');
-        const headers = COLUMN_KEYS.map(text);
-        this.table.tHead.querySelectorAll('th').forEach((cell, index) => {
-            cell.textContent = headers[index];
-        });
+        const headers = sentenceTexts(page.form, page.texts, 'stepColumns');
+        // One column for each of the core's, headed in the page's language.
+        this.table.tHead.rows[0].append(...headers.map((header) => {
+            const cell = document.createElement('th');
+            cell.scope = 'col';
+            cell.setAttribute('role', 'columnheader');
+            cell.textContent = header;
+            return cell;
+        }));
         // A row as each step gets it: its cells name their column, for the narrow layout,
         // where a row stands as a block of its own.
         this.prototype = document.createElement('tr');
@@ -201,7 +192,7 @@ export class StepLog {
         const query = page.core.taskQuery(withSteps);
         if (!query) {
             this.linkArea.hidden = true;
-            say('Task|too many steps');
+            this.note.textContent = page.core.cannotSend();
             return;
         }
         const link = `${location.origin}${location.pathname}?${query}`;

@@ -39,6 +39,13 @@ export class Texts {
     }
 }
 
+// The sentences of one of the core's sets (the form's "sentences", by name) in the
+// language of `texts`, the English source where it has none.
+export function sentenceTexts(form, texts, name) {
+    const { context, keys, sources } = form.sentences.find((set) => set.name === name);
+    return keys.map((key, index) => texts.get(`${context}|${key}`) ?? sources[index]);
+}
+
 // What a screen reader hears of the triangle: its corners (Core.vertices) in the language.
 export function triangleDescription(texts, vertices) {
     const pattern = texts.get('Triangle|description') ?? '(%1, %2), (%3, %4), (%5, %6)';

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "step_texts.h"
+#include "record/step_text.h"
 
 #include <QAbstractTableModel>
 #include <array>
@@ -9,15 +9,15 @@
 
 namespace rotasi {
 
-class StepRecord;
+class Session;
 
-// The record of steps as a table: the start, then one row per step done, with the columns
-// of StepTexts::headers(). A row's texts are made from the record when a view asks for
+// The session's record of steps as a table: the start, then one row per step done, with
+// the core's columns (StepColumn). A row's texts are made from the record when a view asks for
 // them, so a long record costs nothing until it is scrolled through.
 class StepModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    StepModel(const StepRecord& record, QObject* parent);
+    StepModel(const Session& session, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -28,14 +28,12 @@ public:
     // inserted, the last one taken away removed, the oldest one dropped off a full record
     // removed as the new one is inserted, anything else read anew.
     void follow();
-    const StepTexts& texts() const { return texts_; }
 
 private:
-    const StepRecord& record_;
-    StepTexts texts_;
+    const Session& session_;
     // Each shown row's cells as the view shows them, made when first asked for: a view asks
     // for every cell many times (to measure it, to paint it), and a row never changes.
-    using Cells = std::array<QString, 6>;
+    using Cells = std::array<QString, kStepColumnCount>;
     const Cells& cells(int row) const;
     mutable std::vector<std::optional<Cells>> rows_;
     std::size_t shownSize_ = 0;

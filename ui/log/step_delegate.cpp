@@ -1,5 +1,8 @@
 #include "step_delegate.h"
 
+#include "record/step_record.h"
+#include "record/step_text.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QtMath>
@@ -8,8 +11,8 @@ namespace rotasi {
 
 namespace {
 
-// About six texts a row for a full log of 1,000 steps, and room to spare.
-constexpr qsizetype kKeptTexts = 8000;
+// Every cell of a full log, and a third more to spare.
+constexpr qsizetype kKeptTexts = (StepRecord::kKeptSteps + 1) * kStepColumnCount * 4 / 3;
 
 } // namespace
 

@@ -1,11 +1,11 @@
 #include "step_log.h"
 
-#include "record/step_text.h"
-#include "rotasi.h"
 #include "step_delegate.h"
 #include "step_model.h"
 #include "step_table.h"
+#include "step_texts.h"
 #include "task_texts.h"
+#include "ui/rotasi.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -23,7 +23,7 @@ namespace rotasi {
 StepLog::StepLog(Rotasi& window)
     : QWidget(&window, Qt::Window)
     , window_(window)
-    , model_(new StepModel(window.record(), this))
+    , model_(new StepModel(window.session(), this))
     , table_(new StepTable(this))
     , composition_(new QLineEdit(this))
     , undo_(new QPushButton(StepTexts::undo(), this))
@@ -98,8 +98,7 @@ StepLog::StepLog(Rotasi& window)
 void StepLog::follow()
 {
     model_->follow();
-    const QString composition = QString::fromStdString(
-        compositionText(model_->texts().patterns(), window_.record(), window_.scene()));
+    const QString composition = QString::fromStdString(window_.session().compositionLine());
     composition_->setText(composition);
     composition_->setAccessibleName(composition);
     undo_->setEnabled(window_.record().canUndo());
@@ -125,7 +124,7 @@ void StepLog::showVerdict()
 void StepLog::hand(const QString& link)
 {
     if (link.isEmpty()) {
-        linkNote_->setText(TaskTexts::tooManySteps());
+        linkNote_->setText(QString::fromStdString(window_.session().cannotSendLine()));
         linkNote_->show();
         return;
     }

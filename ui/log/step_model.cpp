@@ -1,21 +1,21 @@
 #include "step_model.h"
 
-#include "record/step_record.h"
+#include "session/session.h"
 
 namespace rotasi {
 
 namespace {
 
-enum Column { Number, Operation, Matrix, CornerA, CornerB, CornerC, ColumnCount };
+constexpr int kColumnCount = static_cast<int>(kStepColumnCount);
 
 } // namespace
 
-StepModel::StepModel(const StepRecord& record, QObject* parent)
+StepModel::StepModel(const Session& session, QObject* parent)
     : QAbstractTableModel(parent)
-    , record_(record)
-    , rows_(record.size() + 1)
-    , shownSize_(record.size())
-    , shownFirst_(record.firstNumber())
+    , session_(session)
+    , rows_(session.record().size() + 1)
+    , shownSize_(session.record().size())
+    , shownFirst_(session.record().firstNumber())
 {
 }
 
@@ -26,37 +26,38 @@ int StepModel::rowCount(const QModelIndex& parent) const
 
 int StepModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : kColumnCount;
 }
 
 const StepModel::Cells& StepModel::cells(int row) const
 {
     std::optional<Cells>& kept = rows_[static_cast<std::size_t>(row)];
     if (!kept) {
-        const StepRow texts = stepRow(texts_.patterns(), record_, static_cast<std::size_t>(row));
-        const auto text = [](const std::string& bytes) { return QString::fromStdString(bytes); };
-        kept = Cells { text(texts.number), text(texts.operation), text(mapText(texts)),
-            text(texts.corners[0]), text(texts.corners[1]), text(texts.corners[2]) };
+        const auto texts = stepCells(session_.stepRow(static_cast<std::size_t>(row)));
+        kept.emplace();
+        for (std::size_t column = 0; column < kStepColumnCount; ++column)
+            (*kept)[column] = QString::fromStdString(texts[column]);
     }
     return *kept;
 }
 
 QVariant StepModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.column() >= ColumnCount) return {};
+    if (role != Qt::DisplayRole || !index.isValid() || index.column() >= kColumnCount) return {};
     return cells(index.row())[static_cast<std::size_t>(index.column())];
 }
 
 QVariant StepModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-    return StepTexts::headers().value(section);
+    if (section < 0 || section >= kColumnCount) return {};
+    return QString::fromUtf8(session_.columnName(static_cast<StepColumn>(section)));
 }
 
 void StepModel::follow()
 {
-    const std::size_t size = record_.size();
-    const std::size_t first = record_.firstNumber();
+    const std::size_t size = session_.record().size();
+    const std::size_t first = session_.record().firstNumber();
     if (first == shownFirst_ && size == shownSize_ + 1) {
         const int row = static_cast<int>(size);
         beginInsertRows({}, row, row);
@@ -88,7 +89,7 @@ void StepModel::follow()
         shownSize_ = size;
         endInsertRows();
         rows_.front().reset();
-        emit dataChanged(index(0, 0), index(0, ColumnCount - 1));
+        emit dataChanged(index(0, 0), index(0, kColumnCount - 1));
         return;
     }
     beginResetModel();

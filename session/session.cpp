@@ -1,0 +1,146 @@
+#include "session.h"
+
+#include "runtime/number_text.h"
+#include "runtime/pattern.h"
+#include "scene/caption.h"
+
+#include <utility>
+
+namespace rotasi {
+
+const std::array<SentenceSet, static_cast<std::size_t>(SentenceSetName::Count)> kSentenceSets {
+    kHintSentences,
+    kFailureSentences,
+    kStepSentences,
+    kStepColumnNames,
+    kVerdictSentences,
+    kTaskSentences,
+};
+
+Session::Session() = default;
+
+void Session::setSentence(std::size_t set, std::size_t index, std::string text)
+{
+    switch (static_cast<SentenceSetName>(set)) {
+    case SentenceSetName::Hint:
+        return hints_.set(index, std::move(text));
+    case SentenceSetName::Failure:
+        return failures_.set(index, std::move(text));
+    case SentenceSetName::Steps:
+        return steps_.set(index, std::move(text));
+    case SentenceSetName::StepColumns:
+        return columns_.set(index, std::move(text));
+    case SentenceSetName::Verdict:
+        return verdicts_.set(index, std::move(text));
+    case SentenceSetName::Task:
+        return tasks_.set(index, std::move(text));
+    case SentenceSetName::Count:
+        break;
+    }
+}
+
+std::optional<Failure> Session::click(Command command, const PanelView& panel)
+{
+    try {
+        record_.run(command, scene_, panel);
+    } catch (const Failure& failure) {
+        return failure;
+    }
+    return std::nullopt;
+}
+
+void Session::undo()
+{
+    record_.undo(scene_);
+}
+
+void Session::redo()
+{
+    record_.redo(scene_);
+}
+
+OpenedLink Session::openLink(std::string_view text)
+{
+    Link link = readLink(text);
+    OpenedLink opened { std::move(link.boxes), link.option, false, std::nullopt };
+    task_ = std::move(link.task);
+    linkProblem_ = link.problem;
+    linkProblemStep_ = link.problemStep;
+    opened.showsTask = task_ || linkProblem_ != LinkProblem::None;
+    if (task_) opened.stop = replaySteps(task_->steps, record_, scene_);
+    return opened;
+}
+
+const std::optional<Corners>& Session::target() const
+{
+    static const std::optional<Corners> none;
+    return task_ ? task_->target : none;
+}
+
+std::string Session::taskLine() const
+{
+    switch (linkProblem_) {
+    case LinkProblem::None:
+        return target() ? std::string(tasks_[TaskSentence::Task]) : std::string();
+    case LinkProblem::Tolerance:
+        return filledPattern(
+            tasks_[TaskSentence::RefusedTolerance], { shortDecimalText(kLargestTolerance) });
+    case LinkProblem::TooManySteps:
+        return filledPattern(tasks_[TaskSentence::RefusedTooMany], { std::to_string(kMostSteps) });
+    default:
+        return filledPattern(tasks_[refusalOf(linkProblem_)], { std::to_string(linkProblemStep_) });
+    }
+}
+
+std::string Session::verdictLine() const
+{
+    if (!target()) return {};
+    return verdictText(
+        verdicts_, verdictOf(*task_, triangleVertices(scene_), record_.stepsTaken()));
+}
+
+std::optional<std::string> Session::taskQuery(bool withSteps) const
+{
+    Task sent;
+    sent.target = withSteps && target() ? target() : triangleVertices(scene_);
+    if (task_) sent.tolerance = task_->tolerance;
+    if (withSteps) {
+        std::optional<std::vector<TaskStep>> steps = stepsToSend(record_);
+        if (!steps) return std::nullopt;
+        sent.steps = std::move(*steps);
+    }
+    return rotasi::taskQuery(sent);
+}
+
+std::string Session::cannotSendLine() const
+{
+    return filledPattern(tasks_[TaskSentence::TooManyToSend], { std::to_string(kMostSteps) });
+}
+
+StepRow Session::stepRow(std::size_t row) const
+{
+    return rotasi::stepRow(steps_, record_, row);
+}
+
+std::string Session::compositionLine() const
+{
+    return compositionText(steps_, record_, scene_);
+}
+
+std::string_view Session::columnName(StepColumn column) const
+{
+    return columns_[column];
+}
+
+std::string Session::boxHint(std::string_view boxText) const
+{
+    return rotasi::boxHint(hints_, boxText);
+}
+
+std::string Session::failureLine(
+    std::string_view operation, std::string_view boxPlaceholder, FailureKind kind) const
+{
+    return failureMessage(failures_, operation, boxPlaceholder, kind);
+}
+
+} // namespace rotasi
