@@ -67,8 +67,9 @@ struct Link {
 //    unknown.
 //  - target=ax,ay,bx,by,cx,cy: the task's corners in Cartesian twips; toleransi=N;
 //    langkah=translasi:2,1;rotasi:90;refleksi:x;skala:2,2;shear:0.5,0;resset (refleksi
-//    alone for a click with no option). Only with a target is there a task. A key given
-//    twice is left out, as above.
+//    alone for a click with no option). A target or a step makes a task: steps alone
+//    replay with nothing to reach, a tolerance alone does nothing. A key given twice is
+//    left out, as above.
 // Everything is text or numbers: nothing in a link is ever markup or run as code.
 Link readLink(std::string_view link);
 
