@@ -73,7 +73,7 @@ std::string shapesJson()
         arguments += (arguments.empty() ? "" : ",") + jsonString(argument);
     return ",\"sentences\":" + sentenceSetsJson(kSentenceSets) + ",\"failureArguments\":["
         + arguments + "],\"drawing\":{\"segmentNumbers\":" + std::to_string(kSegmentNumbers)
-        + ",\"labelNumbers\":" + std::to_string(kLabelNumbers) + ",\"parts\":" + parts + "]}";
+        + ",\"labelNumbers\":" + std::to_string(kLabelNumbers) + ",\"parts\":[" + parts + "]}";
 }
 
 struct BindingState {

@@ -802,7 +802,7 @@ test('on a phone the link goes to the system\'s sharing; too many steps for a li
         await page.evaluate(() => document.getElementById('steps_send_steps').click());
         await page.waitForFunction(() => document.getElementById('steps_link_note').textContent !== '');
         assert.equal(await page.$eval('#steps_link_note', (note) => note.textContent),
-            await pageText(page, 'Task|too many steps'));
+            (await pageText(page, 'Task|too many steps')).replace('%1', '200'));
         assert.equal(await page.$eval('#steps_link_area', (area) => area.hidden), true);
         assert.deepEqual(errors, []);
     } finally {
