@@ -44,9 +44,13 @@ constexpr Sentence kTaskLines[] = {
 };
 static_assert(std::size(kTaskLines) == TaskPatterns::kCount);
 
-// The link's names of the boxes: each box's name without "txt_".
-constexpr std::array<const char*, kBoxCount> kLinkBoxNames { "trx", "try", "sx", "sy", "sudut",
-    "shx", "shy" };
+// A box's name in a link: its name on the window without "txt_".
+std::string linkBoxName(std::size_t box)
+{
+    const std::string_view name = kBoxNames[box];
+    constexpr std::string_view prefix = "txt_";
+    return std::string(name.starts_with(prefix) ? name.substr(prefix.size()) : name);
+}
 
 struct CommandName {
     const char* name;
@@ -213,7 +217,7 @@ Link readLink(std::string_view text)
     };
 
     for (std::size_t box = 0; box < kBoxCount; ++box)
-        link.boxes[box] = boxText(kLinkBoxNames[box]);
+        link.boxes[box] = boxText(linkBoxName(box));
     const std::optional<std::string> axis = boxText("refleksi");
     if (axis == "x") link.option = Option::Option1;
     if (axis == "y") link.option = Option::Option2;
