@@ -1,5 +1,6 @@
 #include "jpeg_image.h"
 
+#include "form/design.h"
 #include "internal/area_resampler.h"
 #include "internal/huge_pages.h"
 #include "internal/jpeg_coefficient_memory.h"
@@ -7,7 +8,6 @@
 #include "internal/program_pages.h"
 
 #include <algorithm>
-#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -44,16 +44,6 @@ constexpr J_COLOR_SPACE kScreenOrder
 // Rows are decoded a strip at a time into a small buffer and handed on from there.
 constexpr int kStripRows = 16;
 
-// Eighths as Qt's reader picks them: the fewest that still cover the shown size, never
-// more than eight (enlarging inside the decoder is slower than the resample after it).
-unsigned scaleEighths(unsigned width, unsigned height, QSize shownSize)
-{
-    if (shownSize.isEmpty()) return 8;
-    const double factor
-        = std::min(double(width) / shownSize.width(), double(height) / shownSize.height());
-    return unsigned(std::clamp(int(std::ceil(8 / factor)), 1, 8));
-}
-
 bool create(Decoder& decoder)
 {
     if (setjmp(decoder.failed)) return false;
@@ -70,8 +60,10 @@ bool readHeader(Decoder& decoder, QSize shownSize)
         static_cast<unsigned long>(decoder.data.size()));
     decoder.jpeg->readHeader(&decoder.info, TRUE);
     decoder.info.out_color_space = kScreenOrder;
+    // The decoder's DCT scaling, by the rule the page's build decodes with as well.
     decoder.info.scale_num
-        = scaleEighths(decoder.info.image_width, decoder.info.image_height, shownSize);
+        = unsigned(decodeEighths({ int(decoder.info.image_width), int(decoder.info.image_height) },
+            { shownSize.width(), shownSize.height() }));
     decoder.info.scale_denom = 8;
     decoder.jpeg->calcOutputDimensions(&decoder.info);
     return true;
