@@ -5,7 +5,6 @@
 #include "internal/huge_pages.h"
 #include "internal/jpeg_coefficient_memory.h"
 #include "internal/jpeg_library.h"
-#include "internal/program_pages.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -81,10 +80,6 @@ bool readRows(Decoder& decoder, uchar* strip, int firstRow, int endRow, RowSink 
 {
     if (setjmp(decoder.failed)) return false;
     decoder.jpeg->startDecompress(&decoder.info);
-    // A progressive picture has been read whole by now, before its first row comes out:
-    // its compressed bytes go back while the rows are made, when the decode holds most.
-    if (decoder.jpeg->inputComplete(&decoder.info))
-        releaseProgramPages(decoder.data.data(), std::size_t(decoder.data.size()));
     const std::size_t bytesPerRow = std::size_t(decoder.info.output_width) * 4;
     JSAMPROW rows[kStripRows];
     for (int i = 0; i < kStripRows; ++i)
@@ -209,7 +204,6 @@ QImage decodeJpeg(QByteArrayView data, QSize shownSize, QSize keptPart)
     if (create(decoder)) image = decodeWith(decoder, shownSize, keptPart);
     jpeg.destroyDecompress(&decoder.info);
     decoder.memory.release();
-    releaseProgramPages(data.data(), std::size_t(data.size()));
     return image;
 }
 

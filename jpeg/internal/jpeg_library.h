@@ -25,7 +25,6 @@ public:
     decltype(&jpeg_read_header) readHeader = nullptr;
     decltype(&jpeg_calc_output_dimensions) calcOutputDimensions = nullptr;
     decltype(&jpeg_start_decompress) startDecompress = nullptr;
-    decltype(&jpeg_input_complete) inputComplete = nullptr;
     decltype(&jpeg_skip_scanlines) skipScanlines = nullptr;
     decltype(&jpeg_read_scanlines) readScanlines = nullptr;
     decltype(&jpeg_finish_decompress) finishDecompress = nullptr;
