@@ -2,8 +2,6 @@
 
 #include "form/design.h"
 #include "internal/area_resampler.h"
-#include "internal/huge_pages.h"
-#include "internal/jpeg_coefficient_memory.h"
 #include "internal/jpeg_library.h"
 
 #include <algorithm>
@@ -25,7 +23,6 @@ struct Decoder {
     QByteArrayView data;
     jpeg_decompress_struct info {};
     jpeg_error_mgr errors {};
-    JpegCoefficientMemory memory {};
     std::jmp_buf failed {};
 };
 
@@ -47,7 +44,6 @@ bool create(Decoder& decoder)
 {
     if (setjmp(decoder.failed)) return false;
     decoder.jpeg->createDecompress(&decoder.info, JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
-    decoder.memory.install(decoder.info);
     return true;
 }
 
@@ -117,28 +113,6 @@ void resample(void* resampler, const uchar* row, int)
     static_cast<AreaResampler*>(resampler)->addRow(row);
 }
 
-// An image in huge pages, for a picture that Qt's resample enlarges afterwards.
-QImage passingImage(QSize size)
-{
-    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
-    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
-    void* memory = mapHugePages(bytes);
-    if (!memory) return {};
-    struct Mapping {
-        void* memory;
-        std::size_t bytes;
-    };
-    return QImage(
-        static_cast<uchar*>(memory), size.width(), size.height(), bytesPerLine,
-        QImage::Format_RGB32,
-        [](void* mapping) {
-            auto* pages = static_cast<Mapping*>(mapping);
-            unmapHugePages(pages->memory, pages->bytes);
-            delete pages;
-        },
-        new Mapping { memory, bytes });
-}
-
 // The part of the given size centred as QPoint's halving centres a picture on a control,
 // so that the part drawn centred lands where the whole picture's pixels would.
 QRect centredPart(QSize whole, QSize part)
@@ -166,7 +140,7 @@ QImage decodeWith(Decoder& decoder, QSize shownSize, QSize keptPart)
         }
         // Enlarged (a screen with more pixels than the picture has), or shrunk further than
         // the decoder's eighths reach: Qt's resample.
-        QImage whole = passingImage(decoded);
+        QImage whole(decoded, QImage::Format_RGB32);
         PartCopy copy { &whole, whole.rect() };
         if (whole.isNull()
             || !readRows(decoder, strip.data(), 0, decoded.height(), { PartCopy::take, &copy }))
@@ -203,7 +177,6 @@ QImage decodeJpeg(QByteArrayView data, QSize shownSize, QSize keptPart)
     QImage image;
     if (create(decoder)) image = decodeWith(decoder, shownSize, keptPart);
     jpeg.destroyDecompress(&decoder.info);
-    decoder.memory.release();
     return image;
 }
 
