@@ -2,7 +2,6 @@
 
 #include "form/design.h"
 #include "internal/area_resampler.h"
-#include "internal/jpeg_library.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -19,7 +18,6 @@ namespace {
 // back into whichever step below is running; those steps hold no C++ object that a jump
 // could skip the destructor of.
 struct Decoder {
-    const JpegLibrary* jpeg = nullptr;
     QByteArrayView data;
     jpeg_decompress_struct info {};
     jpeg_error_mgr errors {};
@@ -43,24 +41,23 @@ constexpr int kStripRows = 16;
 bool create(Decoder& decoder)
 {
     if (setjmp(decoder.failed)) return false;
-    decoder.jpeg->createDecompress(&decoder.info, JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
+    jpeg_create_decompress(&decoder.info);
     return true;
 }
 
 bool readHeader(Decoder& decoder, QSize shownSize)
 {
     if (setjmp(decoder.failed)) return false;
-    decoder.jpeg->memorySource(&decoder.info,
-        reinterpret_cast<const unsigned char*>(decoder.data.data()),
+    jpeg_mem_src(&decoder.info, reinterpret_cast<const unsigned char*>(decoder.data.data()),
         static_cast<unsigned long>(decoder.data.size()));
-    decoder.jpeg->readHeader(&decoder.info, TRUE);
+    jpeg_read_header(&decoder.info, TRUE);
     decoder.info.out_color_space = kScreenOrder;
     // The decoder's DCT scaling, by the rule the page's build decodes with as well.
     decoder.info.scale_num
         = unsigned(decodeEighths({ int(decoder.info.image_width), int(decoder.info.image_height) },
             { shownSize.width(), shownSize.height() }));
     decoder.info.scale_denom = 8;
-    decoder.jpeg->calcOutputDimensions(&decoder.info);
+    jpeg_calc_output_dimensions(&decoder.info);
     return true;
 }
 
@@ -75,23 +72,23 @@ struct RowSink {
 bool readRows(Decoder& decoder, uchar* strip, int firstRow, int endRow, RowSink sink)
 {
     if (setjmp(decoder.failed)) return false;
-    decoder.jpeg->startDecompress(&decoder.info);
+    jpeg_start_decompress(&decoder.info);
     const std::size_t bytesPerRow = std::size_t(decoder.info.output_width) * 4;
     JSAMPROW rows[kStripRows];
     for (int i = 0; i < kStripRows; ++i)
         rows[i] = strip + std::size_t(i) * bytesPerRow;
-    if (firstRow > 0) decoder.jpeg->skipScanlines(&decoder.info, JDIMENSION(firstRow));
+    if (firstRow > 0) jpeg_skip_scanlines(&decoder.info, JDIMENSION(firstRow));
     while (int(decoder.info.output_scanline) < endRow) {
         const int y = int(decoder.info.output_scanline);
-        const int read = int(decoder.jpeg->readScanlines(
-            &decoder.info, rows, JDIMENSION(std::min(kStripRows, endRow - y))));
+        const int read = int(
+            jpeg_read_scanlines(&decoder.info, rows, JDIMENSION(std::min(kStripRows, endRow - y))));
         for (int i = 0; i < read; ++i)
             sink.take(sink.sink, rows[i], y + i);
     }
     if (decoder.info.output_scanline == decoder.info.output_height)
-        decoder.jpeg->finishDecompress(&decoder.info);
+        jpeg_finish_decompress(&decoder.info);
     else
-        decoder.jpeg->abortDecompress(&decoder.info);
+        jpeg_abort_decompress(&decoder.info);
     return true;
 }
 
@@ -165,18 +162,15 @@ QImage decodeWith(Decoder& decoder, QSize shownSize, QSize keptPart)
 
 QImage decodeJpeg(QByteArrayView data, QSize shownSize, QSize keptPart)
 {
-    const JpegLibrary jpeg;
-    if (!jpeg.isLoaded()) return {};
     Decoder decoder;
-    decoder.jpeg = &jpeg;
     decoder.data = data;
-    decoder.info.err = jpeg.stdError(&decoder.errors);
+    decoder.info.err = jpeg_std_error(&decoder.errors);
     decoder.errors.error_exit = jumpBack;
     decoder.errors.output_message = keepQuiet;
     decoder.info.client_data = &decoder;
     QImage image;
     if (create(decoder)) image = decodeWith(decoder, shownSize, keptPart);
-    jpeg.destroyDecompress(&decoder.info);
+    jpeg_destroy_decompress(&decoder.info);
     return image;
 }
 
