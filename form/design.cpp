@@ -1,5 +1,8 @@
 #include "design.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace rotasi {
 
 namespace {
@@ -82,6 +85,18 @@ constexpr Control kControls[] = {
 std::span<const Control> designControls()
 {
     return kControls;
+}
+
+int decodeEighths(Size stored, Size shown)
+{
+    if (shown.width <= 0 || shown.height <= 0 || stored.width <= 0 || stored.height <= 0) return 8;
+    // In whole numbers, so that a shown size of exactly some eighths gives those eighths.
+    const auto eighthsToCover = [](std::int64_t storedLength, std::int64_t shownLength) {
+        return (8 * shownLength + storedLength - 1) / storedLength;
+    };
+    return int(std::min<std::int64_t>(8,
+        std::max(eighthsToCover(stored.width, shown.width),
+            eighthsToCover(stored.height, shown.height))));
 }
 
 } // namespace rotasi

@@ -23,6 +23,17 @@ inline constexpr Size kBackgroundPicturePixels { 1600, 1200 };
 inline constexpr Size kButtonPicturePixels { 335, 800 };
 // The graphical button's frame, in pixels: it hides that much of its picture at each edge.
 inline constexpr int kPictureButtonFramePixels = 2;
+// The device pixel ratios the page's background files are made for: a screen with two
+// device pixels to a CSS pixel takes the larger one.
+inline constexpr int kPageBackgroundRatios[] = { 1, 2 };
+
+// The scale a stored JPEG picture is decoded at before it is shrunk smoothly to the size it
+// is shown at, in eighths of its stored size (libjpeg's scale_num over a scale_denom of 8):
+// the fewest eighths at which it still covers the shown size both ways, and never more
+// than eight, since enlarging inside the decoder is slower than the resample after it. The
+// window and the page's build both decode this way, so both show the same pixels. An
+// empty shown size means the stored size: eight.
+int decodeEighths(Size stored, Size shown);
 
 // The window's controls as designed, in tab order; the credit label, which takes no focus,
 // last. The page and the window both build their controls from it.

@@ -69,6 +69,21 @@ std::string controlJson(const Control& control)
     return out + "}";
 }
 
+// The page's background files, one for each device pixel ratio it offers: the size each
+// shows the background at, in device pixels, and the eighths its JPEG is decoded at first.
+std::string backgroundFilesJson()
+{
+    std::string out;
+    for (const int ratio : kPageBackgroundRatios) {
+        const Size shown { kBackgroundSize.width / kTwipsPerPixel * ratio,
+            kBackgroundSize.height / kTwipsPerPixel * ratio };
+        out += std::string(out.empty() ? "" : ",") + "{\"pixelRatio\":" + std::to_string(ratio)
+            + ",\"size\":" + numbers({ shown.width, shown.height }) + ",\"decodeEighths\":"
+            + std::to_string(decodeEighths(kBackgroundPicturePixels, shown)) + "}";
+    }
+    return "[" + out + "]";
+}
+
 } // namespace
 
 // The core's own texts: quotes and backslashes escaped, and control characters, which no
@@ -113,7 +128,7 @@ std::string formJson(std::span<const Control> controls, std::string_view members
         + ",\"client\":" + numbers({ kClientSize.width, kClientSize.height }) + ",\"background\":"
         + numbers({ kBackgroundSize.width, kBackgroundSize.height }) + ",\"backgroundPicture\":"
         + numbers({ kBackgroundPicturePixels.width, kBackgroundPicturePixels.height })
-        + ",\"buttonPicture\":"
+        + ",\"backgroundFiles\":" + backgroundFilesJson() + ",\"buttonPicture\":"
         + numbers({ kButtonPicturePixels.width, kButtonPicturePixels.height })
         + ",\"buttonFrame\":" + std::to_string(kPictureButtonFramePixels) + ",\"controls\":[";
     for (const Control& control : controls)

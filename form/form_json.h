@@ -11,7 +11,9 @@ namespace rotasi {
 
 // The window's design as JSON, for the page: {"twipsPerPixel", "client": [width, height],
 // "background": [width, height], "backgroundPicture" and "buttonPicture": [width, height]
-// of the stored pictures in pixels, "buttonFrame" in pixels, "controls": [...]}, sizes in
+// of the stored pictures in pixels, "backgroundFiles": [{"pixelRatio", "size": [width,
+// height] in device pixels, "decodeEighths" (see decodeEighths)}] for the page's background
+// at each pixel ratio it offers, "buttonFrame" in pixels, "controls": [...]}, sizes in
 // twips unless said. Each control is
 // {"name", "kind" ("picture-button", "button", "text", "option" or "label"), "caption" if
 // it has one, "place": [left, top, width, height], "back" and "fore" as [red, green, blue]

@@ -1,13 +1,9 @@
 #include "jpeg_image.h"
 
+#include "form/design.h"
 #include "internal/area_resampler.h"
-#include "internal/huge_pages.h"
-#include "internal/jpeg_coefficient_memory.h"
-#include "internal/jpeg_library.h"
-#include "internal/program_pages.h"
 
 #include <algorithm>
-#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -22,11 +18,9 @@ namespace {
 // back into whichever step below is running; those steps hold no C++ object that a jump
 // could skip the destructor of.
 struct Decoder {
-    const JpegLibrary* jpeg = nullptr;
     QByteArrayView data;
     jpeg_decompress_struct info {};
     jpeg_error_mgr errors {};
-    JpegCoefficientMemory memory {};
     std::jmp_buf failed {};
 };
 
@@ -44,36 +38,26 @@ constexpr J_COLOR_SPACE kScreenOrder
 // Rows are decoded a strip at a time into a small buffer and handed on from there.
 constexpr int kStripRows = 16;
 
-// Eighths as Qt's reader picks them: the fewest that still cover the shown size, never
-// more than eight (enlarging inside the decoder is slower than the resample after it).
-unsigned scaleEighths(unsigned width, unsigned height, QSize shownSize)
-{
-    if (shownSize.isEmpty()) return 8;
-    const double factor
-        = std::min(double(width) / shownSize.width(), double(height) / shownSize.height());
-    return unsigned(std::clamp(int(std::ceil(8 / factor)), 1, 8));
-}
-
 bool create(Decoder& decoder)
 {
     if (setjmp(decoder.failed)) return false;
-    decoder.jpeg->createDecompress(&decoder.info, JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
-    decoder.memory.install(decoder.info);
+    jpeg_create_decompress(&decoder.info);
     return true;
 }
 
 bool readHeader(Decoder& decoder, QSize shownSize)
 {
     if (setjmp(decoder.failed)) return false;
-    decoder.jpeg->memorySource(&decoder.info,
-        reinterpret_cast<const unsigned char*>(decoder.data.data()),
+    jpeg_mem_src(&decoder.info, reinterpret_cast<const unsigned char*>(decoder.data.data()),
         static_cast<unsigned long>(decoder.data.size()));
-    decoder.jpeg->readHeader(&decoder.info, TRUE);
+    jpeg_read_header(&decoder.info, TRUE);
     decoder.info.out_color_space = kScreenOrder;
+    // The decoder's DCT scaling, by the rule the page's build decodes with as well.
     decoder.info.scale_num
-        = scaleEighths(decoder.info.image_width, decoder.info.image_height, shownSize);
+        = unsigned(decodeEighths({ int(decoder.info.image_width), int(decoder.info.image_height) },
+            { shownSize.width(), shownSize.height() }));
     decoder.info.scale_denom = 8;
-    decoder.jpeg->calcOutputDimensions(&decoder.info);
+    jpeg_calc_output_dimensions(&decoder.info);
     return true;
 }
 
@@ -88,27 +72,23 @@ struct RowSink {
 bool readRows(Decoder& decoder, uchar* strip, int firstRow, int endRow, RowSink sink)
 {
     if (setjmp(decoder.failed)) return false;
-    decoder.jpeg->startDecompress(&decoder.info);
-    // A progressive picture has been read whole by now, before its first row comes out:
-    // its compressed bytes go back while the rows are made, when the decode holds most.
-    if (decoder.jpeg->inputComplete(&decoder.info))
-        releaseProgramPages(decoder.data.data(), std::size_t(decoder.data.size()));
+    jpeg_start_decompress(&decoder.info);
     const std::size_t bytesPerRow = std::size_t(decoder.info.output_width) * 4;
     JSAMPROW rows[kStripRows];
     for (int i = 0; i < kStripRows; ++i)
         rows[i] = strip + std::size_t(i) * bytesPerRow;
-    if (firstRow > 0) decoder.jpeg->skipScanlines(&decoder.info, JDIMENSION(firstRow));
+    if (firstRow > 0) jpeg_skip_scanlines(&decoder.info, JDIMENSION(firstRow));
     while (int(decoder.info.output_scanline) < endRow) {
         const int y = int(decoder.info.output_scanline);
-        const int read = int(decoder.jpeg->readScanlines(
-            &decoder.info, rows, JDIMENSION(std::min(kStripRows, endRow - y))));
+        const int read = int(
+            jpeg_read_scanlines(&decoder.info, rows, JDIMENSION(std::min(kStripRows, endRow - y))));
         for (int i = 0; i < read; ++i)
             sink.take(sink.sink, rows[i], y + i);
     }
     if (decoder.info.output_scanline == decoder.info.output_height)
-        decoder.jpeg->finishDecompress(&decoder.info);
+        jpeg_finish_decompress(&decoder.info);
     else
-        decoder.jpeg->abortDecompress(&decoder.info);
+        jpeg_abort_decompress(&decoder.info);
     return true;
 }
 
@@ -128,28 +108,6 @@ struct PartCopy {
 void resample(void* resampler, const uchar* row, int)
 {
     static_cast<AreaResampler*>(resampler)->addRow(row);
-}
-
-// An image in huge pages, for a picture that Qt's resample enlarges afterwards.
-QImage passingImage(QSize size)
-{
-    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
-    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
-    void* memory = mapHugePages(bytes);
-    if (!memory) return {};
-    struct Mapping {
-        void* memory;
-        std::size_t bytes;
-    };
-    return QImage(
-        static_cast<uchar*>(memory), size.width(), size.height(), bytesPerLine,
-        QImage::Format_RGB32,
-        [](void* mapping) {
-            auto* pages = static_cast<Mapping*>(mapping);
-            unmapHugePages(pages->memory, pages->bytes);
-            delete pages;
-        },
-        new Mapping { memory, bytes });
 }
 
 // The part of the given size centred as QPoint's halving centres a picture on a control,
@@ -179,7 +137,7 @@ QImage decodeWith(Decoder& decoder, QSize shownSize, QSize keptPart)
         }
         // Enlarged (a screen with more pixels than the picture has), or shrunk further than
         // the decoder's eighths reach: Qt's resample.
-        QImage whole = passingImage(decoded);
+        QImage whole(decoded, QImage::Format_RGB32);
         PartCopy copy { &whole, whole.rect() };
         if (whole.isNull()
             || !readRows(decoder, strip.data(), 0, decoded.height(), { PartCopy::take, &copy }))
@@ -204,20 +162,15 @@ QImage decodeWith(Decoder& decoder, QSize shownSize, QSize keptPart)
 
 QImage decodeJpeg(QByteArrayView data, QSize shownSize, QSize keptPart)
 {
-    const JpegLibrary jpeg;
-    if (!jpeg.isLoaded()) return {};
     Decoder decoder;
-    decoder.jpeg = &jpeg;
     decoder.data = data;
-    decoder.info.err = jpeg.stdError(&decoder.errors);
+    decoder.info.err = jpeg_std_error(&decoder.errors);
     decoder.errors.error_exit = jumpBack;
     decoder.errors.output_message = keepQuiet;
     decoder.info.client_data = &decoder;
     QImage image;
     if (create(decoder)) image = decodeWith(decoder, shownSize, keptPart);
-    jpeg.destroyDecompress(&decoder.info);
-    decoder.memory.release();
-    releaseProgramPages(data.data(), std::size_t(data.size()));
+    jpeg_destroy_decompress(&decoder.info);
     return image;
 }
 

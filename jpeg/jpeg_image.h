@@ -14,9 +14,7 @@ namespace rotasi {
 // unscaled and centred on a smaller control keeps only the centred part of `keptPart`'s
 // size that can show (drawn centred, it lands where the whole picture's pixels would).
 // Returns a null image for data it cannot read. Safe to call from any thread, before any
-// Qt application object exists; the decoder's own buffers are released before it returns,
-// and so are the pages of data that lies in the program's read-only image (a picture
-// compiled in), once read: a later read faults them back in.
+// Qt application object exists; the decoder's own buffers are released before it returns.
 QImage decodeJpeg(QByteArrayView data, QSize shownSize = {}, QSize keptPart = {});
 
 } // namespace rotasi

@@ -121,14 +121,11 @@ async function desktopEntry() {
 async function pictures(form, scratch) {
     const made = {};
     const background = path.join(ROOT, 'pictures', 'background.jpg');
-    const [storedWidth, storedHeight] = form.backgroundPicture;
-    for (const { name, width, height } of backgroundFiles(form)) {
-        // As the window reads it: the JPEG decoded at the largest of 1/1, 1/2, 1/4, 1/8 of
-        // its size that still covers the shown size, then shrunk smoothly to it.
-        const shrink = Math.min(Math.trunc(storedWidth / width), Math.trunc(storedHeight / height));
-        const denominator = Math.max(...[1, 2, 4, 8].filter((d) => d <= Math.max(shrink, 1)));
-        const decoded = path.join(scratch, `background-${denominator}.ppm`);
-        await run('djpeg', ['-dct', 'int', '-scale', `1/${denominator}`, '-outfile', decoded,
+    for (const { name, width, height, decodeEighths } of backgroundFiles(form)) {
+        // As the window reads it: the JPEG decoded at the core's eighths of its size for the
+        // shown size (decodeEighths in form/design.h), then shrunk smoothly to it.
+        const decoded = path.join(scratch, `background-${decodeEighths}.ppm`);
+        await run('djpeg', ['-dct', 'int', '-scale', `${decodeEighths}/8`, '-outfile', decoded,
             background]);
         await run('cwebp', ['-quiet', '-q', WEBP_QUALITY, '-m', '6', '-resize', String(width),
             String(height), decoded, '-o', path.join(scratch, name)]);

@@ -30,18 +30,13 @@ export const PAGE_COLOUR = '#5a6270';
 // The language the build writes the page in; the page rewords itself for another.
 export const SITE_LANGUAGE = 'id';
 
-// The background as the window shows it, in pixels: the stored picture stretched to the
-// control's size, its aspect not kept.
-export function backgroundShown(form) {
-    return form.background.map((twips) => twips / form.twipsPerPixel);
-}
-
 // The background's files, one for each pixel ratio the page offers (a screen with two
-// device pixels to a CSS pixel gets twice as many), smallest first: { name, width, height }.
+// device pixels to a CSS pixel gets twice as many), smallest first, as the core's design
+// gives them: { name, width, height, decodeEighths }, the stored picture stretched to that
+// size, its aspect not kept, from a JPEG decoded at that many eighths of its stored size.
 export function backgroundFiles(form) {
-    const [width, height] = backgroundShown(form);
-    return [1, 2].map((ratio) => ({ name: `background-${width * ratio}.webp`,
-        width: width * ratio, height: height * ratio }));
+    return form.backgroundFiles.map(({ size: [width, height], decodeEighths }) => ({
+        name: `background-${width}.webp`, width, height, decodeEighths }));
 }
 
 // The graphical button's picture is shown unscaled, centred on the button as the window

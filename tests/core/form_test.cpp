@@ -1,4 +1,5 @@
 // The window's design table: what the front ends rely on when they build from it.
+#include "case_name.h"
 #include "form/command.h"
 #include "form/design.h"
 #include "form/form_json.h"
@@ -69,6 +70,8 @@ TEST(FormJson, SizesPicturesAndControls)
     const std::string json = formJson(designControls());
     for (const char* part : { "{\"twipsPerPixel\":15,\"client\":[11025,6420],",
              "\"background\":[11775,7995],\"backgroundPicture\":[1600,1200],",
+             "\"backgroundFiles\":[{\"pixelRatio\":1,\"size\":[785,533],\"decodeEighths\":4},"
+             "{\"pixelRatio\":2,\"size\":[1570,1066],\"decodeEighths\":8}],",
              "\"buttonPicture\":[335,800],\"buttonFrame\":2,\"controls\":[{",
              "{\"name\":\"try\",\"kind\":\"text\",\"place\":[9120,240,615,375],"
              "\"back\":[224,224,224],\"box\":1}",
@@ -78,5 +81,41 @@ TEST(FormJson, SizesPicturesAndControls)
         EXPECT_NE(json.find(part), std::string::npos) << part;
     EXPECT_EQ(json.back(), '}');
 }
+
+// The eighths a stored picture is decoded at, for the window and the page's build alike:
+// the fewest that still cover the shown size both ways, at most eight.
+struct EighthsCase {
+    const char* name;
+    Size stored;
+    Size shown;
+    int eighths;
+};
+
+class DecodeEighths : public testing::TestWithParam<EighthsCase> { };
+
+TEST_P(DecodeEighths, FewestThatCoverTheShownSize)
+{
+    const EighthsCase& row = GetParam();
+    EXPECT_EQ(decodeEighths(row.stored, row.shown), row.eighths);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, DecodeEighths,
+    testing::Values(EighthsCase { "BackgroundAsShown", { 1600, 1200 }, { 785, 533 }, 4 },
+        EighthsCase { "BackgroundAt150Percent", { 1600, 1200 }, { 1178, 800 }, 6 },
+        EighthsCase { "BackgroundAt200Percent", { 1600, 1200 }, { 1570, 1066 }, 8 },
+        EighthsCase { "ExactlyFourEighths", { 1600, 1200 }, { 800, 600 }, 4 },
+        EighthsCase { "JustUnderFourEighths", { 1600, 1200 }, { 799, 599 }, 4 },
+        EighthsCase { "JustOverFourEighthsInWidth", { 1600, 1200 }, { 801, 600 }, 5 },
+        EighthsCase { "JustOverFourEighthsInHeight", { 1600, 1200 }, { 800, 601 }, 5 },
+        EighthsCase { "TheTallerSideDecides", { 1600, 1200 }, { 200, 1000 }, 7 },
+        EighthsCase { "ExactlyOneEighth", { 1600, 1200 }, { 200, 150 }, 1 },
+        EighthsCase { "SmallerThanOneEighth", { 1600, 1200 }, { 1, 1 }, 1 },
+        EighthsCase { "AsStored", { 1600, 1200 }, { 1600, 1200 }, 8 },
+        EighthsCase { "LargerThanThePicture", { 1600, 1200 }, { 3200, 2400 }, 8 },
+        EighthsCase { "WiderThanThePictureOnly", { 1600, 1200 }, { 1601, 10 }, 8 },
+        EighthsCase { "StoredNotInWholeEighths", { 335, 800 }, { 42, 100 }, 2 },
+        EighthsCase { "StoredNotInWholeEighthsJustCovered", { 335, 800 }, { 41, 100 }, 1 },
+        EighthsCase { "EmptyMeansAsStored", { 1600, 1200 }, { 0, 0 }, 8 }),
+    CaseName());
 
 } // namespace

@@ -167,9 +167,8 @@ void PictureDecodeTest::streamCutShortStillGivesAPicture()
 
 void PictureDecodeTest::decodedBytesStayReadable()
 {
-    // The pages of a picture compiled into the program go back once it is decoded: read
-    // again, they are the same bytes, and the same picture comes out. Bytes held anywhere
-    // else are left as they were.
+    // Decoding leaves the bytes it read as they were, whether compiled into the program or
+    // held anywhere else, and the same bytes give the same picture again.
     const QByteArray inProgram = stored(kBackgroundResource);
     const QByteArray copy(inProgram.constData(), inProgram.size());
     const QImage first = decodeJpeg(inProgram, kBackgroundSize);

@@ -60,7 +60,7 @@ done <<<"$contents"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q libqt6widgets6 <<<"$depends" || fail "the package does not depend on Qt Widgets: $depends"
-# libjpeg is loaded at run time only, so no tool finds it by itself.
+# The pictures are decoded by libjpeg, which the package must bring along.
 grep -q libjpeg62-turbo <<<"$depends" || fail "the package does not depend on libjpeg: $depends"
 # Native on a Wayland desktop when Qt's Wayland plugin is there.
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] ||
