@@ -4,13 +4,15 @@
 // CORE_DIR holds the core's build (rotasi-core.mjs, rotasi-core.wasm), which this step also
 // runs, under Node, for the window's design and its first frame. index.html is assembled
 // from its template (web/index.html) with the stylesheet (web/rotasi.css and the design's
-// style rules), the page's module (web/src/main.js and what it imports, with the core's
-// loader, bundled by esbuild) and the texts' catalogue inside it, the first frame written
-// in (web/src/first_frame.js), and a content security policy holding the hashes of the
-// very texts inlined (web/build/page.mjs). The texts come from the program's Qt Linguist
-// files (translations/*.ts, or TRANSLATIONS_DIR; web/build/catalogue.mjs).
+// style rules), the page's start-up (web/src/main.js and what it imports, bundled by
+// esbuild) and the texts' catalogue inside it, the first frame written in
+// (web/src/first_frame.js), and a content security policy holding the hashes of the very
+// texts inlined (web/build/page.mjs). The texts come from the program's Qt Linguist files
+// (translations/*.ts, or TRANSLATIONS_DIR; web/build/catalogue.mjs).
 //
-// Beside index.html go the core, the pictures as WebP at the sizes the page shows them and
+// Beside index.html go the rest of the page's code (web/src/ready.js with the core's loader
+// and the log's styles, web/steps.css), which the start-up fetches with the core once the
+// first frame shows, the core, the pictures as WebP at the sizes the page shows them and
 // the icons (web/build/pictures.mjs), and the web app manifest, each named by its contents
 // (web/site_rules.mjs) so a host may keep it forever, and the service worker
 // (service-worker.js), which keeps one whole build for offline use under a name made from
@@ -20,8 +22,8 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { catalogueOf } from './build/catalogue.mjs';
 import { desktopEntry, webManifest } from './build/manifest.mjs';
-import { checkCoreExports, pageModule } from './build/module.mjs';
-import { pageHtml, pageStyle } from './build/page.mjs';
+import { checkCoreExports, readyModule, startModule } from './build/module.mjs';
+import { logStyle, pageHtml, pageStyle } from './build/page.mjs';
 import { ROOT } from './build/paths.mjs';
 import { sitePictures } from './build/pictures.mjs';
 import { precompress } from './build/precompress.mjs';
@@ -55,12 +57,13 @@ class SiteFolder {
     }
 }
 
-// The files the page asks for, but for its own module: the pictures, the icons, the core
-// and the manifest.
+// The files the page asks for, but for the rest of its code: the pictures, the icons, the
+// core and the manifest.
 async function placeFiles(folder, form, coreFolder, entry) {
     for (const [logical, data] of Object.entries(await sitePictures(form)))
         await folder.place(logical, data);
-    await folder.place('rotasi-core.wasm', await readFile(path.join(coreFolder, 'rotasi-core.wasm')));
+    const wasm = await readFile(path.join(coreFolder, 'rotasi-core.wasm'));
+    await folder.place('rotasi-core.wasm', wasm);
     await folder.place('manifest.webmanifest', webManifest(entry, folder.names));
 }
 
@@ -72,6 +75,18 @@ async function firstFrameOf(core, form, translations) {
     return { frame: firstFrame(core, texts, form), catalogue };
 }
 
+// The page's code: the rest of it, placed as a file of its own with the log's styles inside,
+// and the start-up, which goes inside the page and finds that file and the core by the
+// names the site gives them.
+async function pageCode(folder, coreFolder, frame) {
+    const log = await logStyle(frame);
+    await folder.place('ready.js', Buffer.from(await readyModule(coreFolder, log)));
+    const { names } = folder;
+    const script = await startModule({
+        core: names['rotasi-core.wasm'], ready: `./${names['ready.js']}` });
+    return { script, log };
+}
+
 export async function buildSite({ core: coreFolder, site,
     translations = path.join(ROOT, 'translations') }) {
     await checkCoreExports();
@@ -81,16 +96,13 @@ export async function buildSite({ core: coreFolder, site,
     const entry = await desktopEntry();
     await placeFiles(folder, form, coreFolder, entry);
     const { frame, catalogue } = await firstFrameOf(core, form, translations);
+    const { script, log } = await pageCode(folder, coreFolder, frame);
+    const { names } = folder;
     await folder.write('index.html', await pageHtml({
-        frame,
-        catalogue,
-        style: await pageStyle(frame, folder.names),
-        script: await pageModule(coreFolder),
-        entry,
-        names: folder.names,
-        form,
+        frame, catalogue, script, logStyle: log, style: await pageStyle(frame, names), entry,
+        names, form,
     }));
-    await writeServiceWorker(site, folder.names, backgroundFiles(form));
+    await writeServiceWorker(site, names, backgroundFiles(form));
     await precompress(site);
 }
 

@@ -1,6 +1,7 @@
-// The page's code as the build bundles it: web/src/main.js with what it imports, the core's
-// loader among them, by esbuild; and the check that the core's exports and its wrapper
-// agree.
+// The page's code as the build bundles it with esbuild, in two parts: the start-up inside
+// the page (web/src/main.js), and the rest, a file of its own that the start-up fetches once
+// the first frame shows (web/src/ready.js, with the core's loader and the log's styles);
+// and the check that the core's exports and its wrapper agree.
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import * as esbuild from 'esbuild';
@@ -26,18 +27,27 @@ export async function checkCoreExports() {
     }
 }
 
-// The page's module: web/src/main.js with what it imports, the core's loader among them
-// ('rotasi-core', from the core's build), as one minified ES module.
-export async function pageModule(coreFolder) {
-    const coreLoader = {
-        name: 'rotasi-core',
+// An import that the build answers: `name` resolves to the file `file`, or to a module of
+// the given `contents`.
+function provided(name, { file, contents }) {
+    return {
+        name,
         setup(build) {
-            build.onResolve({ filter: /^rotasi-core$/ },
-                () => ({ path: path.join(coreFolder, 'rotasi-core.mjs') }));
+            const filter = new RegExp(`^${name}$`);
+            if (file) {
+                build.onResolve({ filter }, () => ({ path: file }));
+                return;
+            }
+            build.onResolve({ filter }, () => ({ path: name, namespace: 'rotasi' }));
+            build.onLoad({ filter, namespace: 'rotasi' }, () => ({ contents, loader: 'js' }));
         },
     };
+}
+
+// web/src/ENTRY with what it imports, as one minified ES module.
+async function bundled(entry, plugins) {
     const result = await esbuild.build({
-        entryPoints: [path.join(WEB, 'src', 'main.js')],
+        entryPoints: [path.join(WEB, 'src', entry)],
         bundle: true,
         minify: true,
         format: 'esm',
@@ -45,7 +55,25 @@ export async function pageModule(coreFolder) {
         legalComments: 'none',
         logLevel: 'warning',
         write: false,
-        plugins: [coreLoader],
+        plugins,
     });
     return result.outputFiles[0].text.trim();
+}
+
+// The start-up inside the page; it finds the core and the rest of the page's code by the
+// names the site gives them (`files`: { core, ready }, 'rotasi-site-files').
+export function startModule(files) {
+    return bundled('main.js', [
+        provided('rotasi-site-files',
+            { contents: `export const files = ${JSON.stringify(files)};` }),
+    ]);
+}
+
+// The rest of the page's code: the core's loader ('rotasi-core', from the core's build in
+// `coreFolder`) and the log's styles as a text ('rotasi-log-style') among it.
+export function readyModule(coreFolder, logStyle) {
+    return bundled('ready.js', [
+        provided('rotasi-core', { file: path.join(coreFolder, 'rotasi-core.mjs') }),
+        provided('rotasi-log-style', { contents: `export default ${JSON.stringify(logStyle)};` }),
+    ]);
 }
