@@ -90,7 +90,9 @@ std::string formJson(std::span<const Control> controls)
         + numbers({ kBackgroundPicturePixels.width, kBackgroundPicturePixels.height })
         + ",\"buttonPicture\":"
         + numbers({ kButtonPicturePixels.width, kButtonPicturePixels.height })
-        + ",\"buttonFrame\":" + std::to_string(kPictureButtonFramePixels) + ",\"controls\":[";
+        + ",\"buttonFrame\":" + std::to_string(kPictureButtonFramePixels)
+        + ",\"hint\":{\"maximumWidth\":" + std::to_string(kHintMaximumWidthPixels)
+        + ",\"gap\":" + std::to_string(kHintGapPixels) + "},\"controls\":[";
     for (const Control& control : controls)
         out += (&control == controls.data() ? "" : ",") + controlJson(control);
     return out + "]}";

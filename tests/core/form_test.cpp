@@ -69,7 +69,8 @@ TEST(FormJson, SizesPicturesAndControls)
     const std::string json = formJson(designControls());
     for (const char* part : { "{\"twipsPerPixel\":15,\"client\":[11025,6420],",
              "\"background\":[11775,7995],\"backgroundPicture\":[1600,1200],",
-             "\"buttonPicture\":[335,800],\"buttonFrame\":2,\"controls\":[{",
+             "\"buttonPicture\":[335,800],\"buttonFrame\":2,",
+             "\"hint\":{\"maximumWidth\":260,\"gap\":2},\"controls\":[{",
              "{\"name\":\"try\",\"kind\":\"text\",\"place\":[9120,240,615,375],"
              "\"back\":[224,224,224],\"box\":1}",
              "{\"name\":\"cmd_translasi\",\"kind\":\"picture-button\",\"caption\":\"Translasi\","
