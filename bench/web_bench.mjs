@@ -19,8 +19,9 @@ const runs = Number(process.argv[2] ?? 21);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Weight: each file of the site as stored and as sent precompressed (the stylesheet and
-// the module are inside index.html). A first visit at pixel ratio 1 fetches all but the
-// bigger background (tests/web/site_test.mjs counts it, the service worker's fetches too).
+// the start-up script are inside index.html). A first visit at pixel ratio 1 fetches all
+// but the bigger background (tests/web/site_test.mjs counts it, the service worker's
+// fetches too).
 const files = (await readdir(site)).filter((file) => !/\.(br|gz)$/.test(file)).sort();
 const sizeOf = (file) => stat(path.join(site, file)).then((info) => info.size, () => null);
 console.log('file                                   bytes      .br      .gz');

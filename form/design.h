@@ -35,6 +35,12 @@ inline constexpr int kPageBackgroundRatios[] = { 1, 2 };
 // empty shown size means the stored size: eight.
 int decodeEighths(Size stored, Size shown);
 
+// The note beside a text box that says how its text was read, in pixels: at most as wide as
+// a tooltip, room for a short sentence on two or three lines (wrapped where it is longer),
+// and this far below its box, or above it where the client area ends.
+inline constexpr int kHintMaximumWidthPixels = 260;
+inline constexpr int kHintGapPixels = 2;
+
 // The window's controls as designed, in tab order; the credit label, which takes no focus,
 // last. The page and the window both build their controls from it.
 std::span<const Control> designControls();

@@ -130,7 +130,9 @@ std::string formJson(std::span<const Control> controls, std::string_view members
         + numbers({ kBackgroundPicturePixels.width, kBackgroundPicturePixels.height })
         + ",\"backgroundFiles\":" + backgroundFilesJson() + ",\"buttonPicture\":"
         + numbers({ kButtonPicturePixels.width, kButtonPicturePixels.height })
-        + ",\"buttonFrame\":" + std::to_string(kPictureButtonFramePixels) + ",\"controls\":[";
+        + ",\"buttonFrame\":" + std::to_string(kPictureButtonFramePixels)
+        + ",\"hint\":{\"maximumWidth\":" + std::to_string(kHintMaximumWidthPixels)
+        + ",\"gap\":" + std::to_string(kHintGapPixels) + "},\"controls\":[";
     for (const Control& control : controls)
         out += (&control == controls.data() ? "" : ",") + controlJson(control);
     return out + "]" + std::string(members) + "}";

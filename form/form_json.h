@@ -13,8 +13,9 @@ namespace rotasi {
 // "background": [width, height], "backgroundPicture" and "buttonPicture": [width, height]
 // of the stored pictures in pixels, "backgroundFiles": [{"pixelRatio", "size": [width,
 // height] in device pixels, "decodeEighths" (see decodeEighths)}] for the page's background
-// at each pixel ratio it offers, "buttonFrame" in pixels, "controls": [...]}, sizes in
-// twips unless said. Each control is
+// at each pixel ratio it offers, "buttonFrame" in pixels, "hint": {"maximumWidth", "gap"} of
+// the note beside a box in pixels, "controls": [...]}, sizes in twips unless said. Each
+// control is
 // {"name", "kind" ("picture-button", "button", "text", "option" or "label"), "caption" if
 // it has one, "place": [left, top, width, height], "back" and "fore" as [red, green, blue]
 // where designed, and "command", "box" or "option", numbered as the core's enums; a

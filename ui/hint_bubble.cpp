@@ -1,19 +1,13 @@
 #include "hint_bubble.h"
 
+#include "form/design.h"
+
 #include <QAccessible>
 #include <QEvent>
 #include <QLineEdit>
 #include <QToolTip>
 
 namespace rotasi {
-
-namespace {
-
-// Room for a short sentence on two or three lines, as a tooltip would take.
-constexpr int kMaximumWidth = 260;
-constexpr int kGap = 2;
-
-} // namespace
 
 HintBubble::HintBubble(QLineEdit& box, QWidget& window)
     : QLabel(&window)
@@ -59,11 +53,11 @@ void HintBubble::placeBesideBox()
     const QWidget& window = *parentWidget();
     // One line where it fits, wrapped at a tooltip's width where it does not.
     const int oneLine = fontMetrics().horizontalAdvance(text()) + 2 * (margin() + frameWidth()) + 1;
-    const int wrapped = qMin(kMaximumWidth, oneLine);
+    const int wrapped = qMin(kHintMaximumWidthPixels, oneLine);
     resize(wrapped, heightForWidth(wrapped));
     const QRect boxRect = box_.geometry();
-    QPoint at(boxRect.left(), boxRect.bottom() + 1 + kGap);
-    if (at.y() + height() > window.height()) at.setY(boxRect.top() - kGap - height());
+    QPoint at(boxRect.left(), boxRect.bottom() + 1 + kHintGapPixels);
+    if (at.y() + height() > window.height()) at.setY(boxRect.top() - kHintGapPixels - height());
     at.setX(qBound(0, at.x(), qMax(0, window.width() - width())));
     move(at);
 }

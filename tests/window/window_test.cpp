@@ -132,6 +132,8 @@ private slots:
     void hintSaysHowTheBoxWasRead_data();
     void hintSaysHowTheBoxWasRead();
     void hintGoesAtTheNextKeyInItsBox();
+    void hintStandsAsDesigned_data();
+    void hintStandsAsDesigned();
     void hintIsATooltipToAScreenReader();
 
 private:
@@ -885,6 +887,39 @@ void WindowTest::hintGoesAtTheNextKeyInItsBox()
     click("cmd_rotasi");
     QVERIFY(shownHint(*window_, "sx").isEmpty());
     QCOMPARE(shownHint(*window_, "txt_sudut"), QStringLiteral("Read as 90; “derajat” is ignored."));
+}
+
+void WindowTest::hintStandsAsDesigned_data()
+{
+    QTest::addColumn<QString>("text"); // in txt_shx, which shear reads
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<bool>("shortWindow"); // too short for the hint below the box
+    QTest::newRow("one line, below") << "5 px" << false << false;
+    QTest::newRow("wrapped, below") << "x=5" << true << false;
+    QTest::newRow("wrapped, above") << "x=5" << true << true;
+}
+
+// The design's width and gap (form/design.h, which the page reads as well): at most that
+// wide, wrapped there, and that far below the box, or above it where the window ends.
+void WindowTest::hintStandsAsDesigned()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wrapped);
+    QFETCH(bool, shortWindow);
+    const QRect box = control<QWidget>("txt_shx")->geometry();
+    if (shortWindow) window_->resize(window_->width(), box.y() + box.height() + 10);
+    type("txt_shx", text);
+    click("cmd_shear");
+    QVERIFY(!shownHint(*window_, "txt_shx").isEmpty());
+    const QRect bubble
+        = window_->findChild<const HintBubble*>(HintBubble::nameFor("txt_shx"))->geometry();
+    QVERIFY(bubble.width() <= kHintMaximumWidthPixels);
+    QCOMPARE(bubble.width() == kHintMaximumWidthPixels, wrapped);
+    if (shortWindow)
+        QCOMPARE(bubble.y() + bubble.height() + kHintGapPixels, box.y());
+    else
+        QCOMPARE(bubble.y(), box.y() + box.height() + kHintGapPixels);
+    QCOMPARE(bubble.x(), qMin(box.x(), window_->width() - bubble.width()));
 }
 
 void WindowTest::hintIsATooltipToAScreenReader()

@@ -77,8 +77,8 @@ function panelGrid(controls) {
 // Every custom property the design gives, by selector: the client area's and the
 // picture's design sizes (also as plain numbers, for the stacked layout's proportions),
 // the window's frame and its width with it (a plain number, which the page's script reads
-// to show the window smaller), the panel's columns, and each control's place, colours and
-// grid cell.
+// to show the window smaller), the widest a hint beside a box may be, the panel's columns,
+// and each control's place, colours and grid cell.
 export function designProperties(form) {
     const twipsPerPixel = form.twipsPerPixel;
     const [width, height] = form.client;
@@ -97,6 +97,7 @@ export function designProperties(form) {
             ['--window-border', `${WINDOW_BORDER}px`],
             ['--page-padding', `${PAGE_PADDING}px`],
             ['--window-w', String(windowWidth(form))],
+            ['--hint-max-width', `${form.hint.maximumWidth}px`],
         ]],
         ['#client', [['--columns', String(grid.columns)]]],
     ]);

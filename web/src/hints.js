@@ -11,6 +11,11 @@ export class HintBubbles {
         this.bubbles = new Map();
     }
 
+    adopt(page) {
+        // How far below (or above) its box a note stands, as the window places it.
+        this.gap = page.form.hint.gap;
+    }
+
     // How the boxes the click reads were read; the click runs the same either way.
     clicking(page, { control }) {
         this.showAll(page.boxes.map((box, index) => [box,
@@ -64,7 +69,7 @@ export class HintBubbles {
 
     // Below its box, or above it where the client area ends, and inside the client area.
     place(box, bubble) {
-        const gap = 2;
+        const gap = this.gap;
         // Its size to the next whole pixel, in the client area's own pixels however the
         // page is scaled: offsetWidth would round a fraction down.
         const scale = this.client.getBoundingClientRect().width / this.client.offsetWidth || 1;

@@ -1,45 +1,44 @@
-// Start-up. The first frame is in the page as built: the caption, the controls, and the
-// drawing. The page listens at once; what needs the core (a command button's click, the
-// pointer's read-out, undo and redo) waits, in order, until the core is ready, a click
-// with the panel as it was when it was made. Typing needs nothing. Once the core is
-// ready, a teacher's link in the address is opened and the log of steps shows. Then a
-// service worker keeps the build for use without a network.
-import createCore from 'rotasi-core';
-import { Core } from './core.js';
-import { HintBubbles } from './hints.js';
-import { TaskLink } from './link.js';
-import { Page, fit, panelNow, pointerOnPicture, ringTab } from './page.js';
-import { StepLog, undoKey } from './steps.js';
-import { Texts } from './texts.js';
-import { DrawingZoom } from './zoom.js';
+// Start-up, inside the page. The first frame is in the page as built: the caption, the
+// controls, and the drawing. This module listens at once; what needs the core (a command
+// button's click, the pointer's read-out, undo and redo) waits, in order, until the core is
+// ready, a click with the panel as it was when it was made. Typing needs nothing. Once the
+// first frame shows its picture, the core and the rest of the page's code (ready.js, a file
+// of its own) are fetched; once they are there a teacher's link in the address is opened
+// and the log of steps shows. Then a service worker keeps the build for use without a
+// network.
+import { files } from 'rotasi-site-files';
+import { fit, panelNow, pointerOnPicture, ringTab } from './page.js';
+import { undoKey } from './steps.js';
 
-// The texts' catalogue the build put inside the page.
-function readCatalogue() {
-    const element = document.getElementById('catalogue');
-    try {
-        return element ? JSON.parse(element.textContent) : {};
-    } catch {
-        return {};
-    }
+// Where the browser reports when the picture was painted (Element Timing), the core waits
+// for that report; this many frames after the picture was decoded, it goes ahead all the
+// same (the picture out of view is never painted). Elsewhere it waits for two frames.
+const FRAMES_FOR_PAINT_REPORT = 10;
+const FRAMES_AFTER_DECODE = 2;
+
+function afterFrames(count, then) {
+    if (count === 0) setTimeout(then, 0);
+    else requestAnimationFrame(() => afterFrames(count - 1, then));
 }
 
-// The core's bytes are fetched while the page is read (the preload in index.html, which
-// names this build's core) and compiled whole, asynchronously, away from the page's
-// thread; compiling them as they stream in was measured to leave several times as much
-// work on the page's thread.
-function instantiateWasm(imports, receive) {
-    fetch(document.getElementById('core').href, { credentials: 'same-origin' })
-        .then((response) => response.arrayBuffer())
-        .then((bytes) => WebAssembly.instantiate(bytes, imports))
-        .then(({ instance, module }) => receive(instance, module));
-    return {};
-}
-
-// Gives the page's thread back to the browser until a later task: input and frames waiting
-// meanwhile go first.
-function nextTask() {
-    if (globalThis.scheduler?.yield) return globalThis.scheduler.yield();
-    return new Promise((resolve) => { setTimeout(resolve, 0); });
+// Settles once the first frame shows the picture, the largest thing it shows. Only then
+// are the core and the rest of the page's code fetched: on a slow line they would share it
+// with the picture, and their work on the page's thread would hold the frame that shows
+// it. A picture that fails, or a page not shown, holds nothing back.
+function pictureShown(picture) {
+    if (document.visibilityState === 'hidden') return Promise.resolve();
+    return new Promise((resolve) => {
+        const reported = PerformanceObserver.supportedEntryTypes?.includes('element');
+        if (reported) {
+            new PerformanceObserver((list, observer) => {
+                if (!list.getEntries().some((entry) => entry.element === picture)) return;
+                observer.disconnect();
+                resolve();
+            }).observe({ type: 'element', buffered: true });
+        }
+        picture.decode().then(() => afterFrames(
+            reported ? FRAMES_FOR_PAINT_REPORT : FRAMES_AFTER_DECODE, resolve), resolve);
+    });
 }
 
 async function startUp() {
@@ -83,23 +82,12 @@ async function startUp() {
     });
     firstFit.observe(document.documentElement);
 
-    // Each step is a task of its own: none holds a tap or a frame for long on a slow phone.
-    await nextTask();
-    const core = new Core(await createCore({ instantiateWasm }));
-    await nextTask();
-    const texts = new Texts(
-        readCatalogue(), core.interfaceLanguage(navigator.languages ?? [navigator.language]));
-    await nextTask();
-    const ready = new Page(core, texts, [
-        new HintBubbles(client, document.getElementById('hints')),
-        new StepLog(document.getElementById('steps')),
-        new TaskLink(location.search),
-        new DrawingZoom(client, picture),
-    ]);
-    await nextTask();
-    await ready.adopt(nextTask);
-    await nextTask();
-    ready.start();
+    await pictureShown(picture);
+    // Fetched side by side: the core's bytes, which ready.js compiles, and ready.js itself.
+    const coreBytes = fetch(files.core, { credentials: 'same-origin' })
+        .then((response) => response.arrayBuffer());
+    const { readyPage } = await import(files.ready);
+    const ready = await readyPage(coreBytes);
     // A failure's message is modal: what came after the failed click would have met it.
     for (const action of waiting) {
         if (ready.dialog.open) break;

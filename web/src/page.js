@@ -4,7 +4,7 @@
 // The page as built already shows the first frame (web/src/first_frame.js), with the
 // controls where the core's design table puts them.
 //
-// A feature beside the window is a module of its own, whose object main.js hands to the
+// A feature beside the window is a module of its own, whose object ready.js hands to the
 // page; the page calls it at these points, each optional, in the order the features were
 // handed over:
 //   adopt(page)              the core and the texts are ready

@@ -1,0 +1,79 @@
+// The page's code as the build bundles it with esbuild, in two parts: the start-up inside
+// the page (web/src/main.js), and the rest, a file of its own that the start-up fetches once
+// the first frame shows (web/src/ready.js, with the core's loader and the log's styles);
+// and the check that the core's exports and its wrapper agree.
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import * as esbuild from 'esbuild';
+import { WEB } from './paths.mjs';
+
+// The core's exports (web/core_exports.json) are exactly what its wrapper (web/src/core.js)
+// calls: an export the wrapper does not know of, or a call the core does not export, stops
+// the build.
+export async function checkCoreExports() {
+    const exported = new Set(
+        JSON.parse(await readFile(path.join(WEB, 'core_exports.json'), 'utf8')));
+    const wrapper = await readFile(path.join(WEB, 'src', 'core.js'), 'utf8');
+    const called = new Set(wrapper.match(/\b_rotasi_\w+/g));
+    const unknown = [...called].filter((name) => !exported.has(name));
+    const unused = [...exported].filter((name) => !called.has(name));
+    if (unknown.length) {
+        throw new Error('web/src/core.js calls what web/core_exports.json does not list: '
+            + unknown.join(', '));
+    }
+    if (unused.length) {
+        throw new Error('web/core_exports.json lists what web/src/core.js never calls: '
+            + unused.join(', '));
+    }
+}
+
+// An import that the build answers: `name` resolves to the file `file`, or to a module of
+// the given `contents`.
+function provided(name, { file, contents }) {
+    return {
+        name,
+        setup(build) {
+            const filter = new RegExp(`^${name}$`);
+            if (file) {
+                build.onResolve({ filter }, () => ({ path: file }));
+                return;
+            }
+            build.onResolve({ filter }, () => ({ path: name, namespace: 'rotasi' }));
+            build.onLoad({ filter, namespace: 'rotasi' }, () => ({ contents, loader: 'js' }));
+        },
+    };
+}
+
+// web/src/ENTRY with what it imports, as one minified ES module.
+async function bundled(entry, plugins) {
+    const result = await esbuild.build({
+        entryPoints: [path.join(WEB, 'src', entry)],
+        bundle: true,
+        minify: true,
+        format: 'esm',
+        target: 'es2022',
+        legalComments: 'none',
+        logLevel: 'warning',
+        write: false,
+        plugins,
+    });
+    return result.outputFiles[0].text.trim();
+}
+
+// The start-up inside the page; it finds the core and the rest of the page's code by the
+// names the site gives them (`files`: { core, ready }, 'rotasi-site-files').
+export function startModule(files) {
+    return bundled('main.js', [
+        provided('rotasi-site-files',
+            { contents: `export const files = ${JSON.stringify(files)};` }),
+    ]);
+}
+
+// The rest of the page's code: the core's loader ('rotasi-core', from the core's build in
+// `coreFolder`) and the log's styles as a text ('rotasi-log-style') among it.
+export function readyModule(coreFolder, logStyle) {
+    return bundled('ready.js', [
+        provided('rotasi-core', { file: path.join(coreFolder, 'rotasi-core.mjs') }),
+        provided('rotasi-log-style', { contents: `export default ${JSON.stringify(logStyle)};` }),
+    ]);
+}
