@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser } from '../tools/web/browser.mjs';
+import { whenReady } from '../tools/web/page_session.mjs';
 import { addressOf, serveFolder } from '../tools/web/static_server.mjs';
 import { loadCore } from '../web/load_core.mjs';
 import { backgroundFiles, contentNamed } from '../web/site_rules.mjs';
@@ -93,7 +94,7 @@ for (let run = 0; run < runs; run++) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.goto(pageAddress + REPLAY);
-    await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+    await whenReady(page);
     opened.push(await page.evaluate(() =>
         performance.getEntriesByName('rotasi-link', 'measure')[0]?.duration ?? NaN));
     await context.close();
@@ -106,7 +107,7 @@ console.log(`a link replaying 200 steps as the page opens (median of ${runs}): $
 const [page] = await browser.pages();
 await page.setViewport({ width: 1280, height: 800 });
 await page.goto(pageAddress);
-await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+await whenReady(page);
 const measureClicks = (count) => page.evaluate(async (clicks) => {
     document.getElementById('txt_sudut').value = '7';
     const button = document.getElementById('cmd_rotasi');

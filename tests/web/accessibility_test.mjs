@@ -5,8 +5,8 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
-import { startBrowser } from './browser_session.mjs';
+import { after, before, describe, test } from 'node:test';
+import { PAGES_AT_ONCE, startBrowser } from './page.mjs';
 
 const AXE = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const DESIGNED_CREDIT = { rule: 'color-contrast', target: '#Label1' };
@@ -15,7 +15,7 @@ const PHONE = { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, h
 let session;
 
 before(async () => {
-    session = await startBrowser();
+    session = await startBrowser({ browser: 'chromium' });
 });
 
 after(async () => {
@@ -64,114 +64,116 @@ function contrast(a, b) {
     return (light + 0.05) / (dark + 0.05);
 }
 
-test('the page as it opens: no finding but the designed credit colours; language and description set', async () => {
-    const { page, close } = await session.open();
-    try {
-        assert.deepEqual(await audit(page), []);
-        // The designed blue on black is what the audit let through.
-        const all = await audit(page, { allowDesignedCredit: false });
-        assert.equal(all.length, 1);
-        assert.match(all[0], /^color-contrast: #Label1/);
-        assert.deepEqual(await credit(page), { color: 'rgb(0, 0, 255)', background: 'rgb(0, 0, 0)' });
-        const head = await page.evaluate(() => ({
-            lang: document.documentElement.lang,
-            description: document.querySelector('meta[name="description"]')?.content ?? '',
-        }));
-        assert.equal(head.lang, 'en');
-        assert.ok(head.description.trim().length > 20, 'a meta description');
-    } finally {
-        await close();
-    }
-});
-
-test('the page with a failure shown: no finding', async () => {
-    const { page, close } = await session.open();
-    try {
-        const box = await centre(page, 'sx');
-        await page.mouse.click(box.x, box.y);
-        await page.keyboard.type('1e999');
-        const button = await centre(page, 'cmd_skala');
-        await page.mouse.click(button.x, button.y);
-        assert.ok(await page.$eval('#failure', (dialog) => dialog.open));
-        assert.deepEqual(await audit(page), []);
-    } finally {
-        await close();
-    }
-});
-
-test('the page with a hint beside a box, wide and on a phone: no finding', async () => {
-    for (const viewport of [{}, PHONE]) {
-        const { page, close } = await session.open(viewport);
+describe('the audits', { concurrency: PAGES_AT_ONCE }, () => {
+    test('the page as it opens: no finding but the designed credit colours; language and description set', async () => {
+        const { page, close } = await session.open();
         try {
-            const box = await centre(page, 'txt_sudut');
-            await page.mouse.click(box.x, box.y);
-            await page.keyboard.type('10°');
-            const button = await centre(page, 'cmd_rotasi');
-            await page.mouse.click(button.x, button.y);
-            assert.equal(await page.$eval('#hint_txt_sudut', (hint) => hint.hidden), false);
             assert.deepEqual(await audit(page), []);
-        } finally {
-            await close();
-        }
-    }
-});
-
-test('the page stacked on a phone held upright: no finding', async () => {
-    const { page, close } = await session.open(PHONE);
-    try {
-        assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('client'))
-            .getPropertyValue('--layout').trim()), 'stacked');
-        assert.deepEqual(await audit(page), []);
-    } finally {
-        await close();
-    }
-});
-
-test('the log of steps with a task and its verdict, wide and on a phone held upright: no finding', async () => {
-    const task = '?target=-840,-1320,-840,-240,-1920,-240&langkah=rotasi:90;refleksi:x&sudut=90';
-    for (const viewport of [{}, PHONE]) {
-        const { page, close } = await session.open(viewport, async () => {}, task);
-        try {
-            const shown = await page.evaluate(() => ({
-                task: document.getElementById('steps_task').textContent,
-                verdict: document.getElementById('steps_verdict').textContent,
-                rows: document.querySelectorAll('#steps_table tbody tr').length,
-                stacked: getComputedStyle(document.getElementById('client'))
-                    .getPropertyValue('--layout').trim() === 'stacked',
+            // The designed blue on black is what the audit let through.
+            const all = await audit(page, { allowDesignedCredit: false });
+            assert.equal(all.length, 1);
+            assert.match(all[0], /^color-contrast: #Label1/);
+            assert.deepEqual(await credit(page), { color: 'rgb(0, 0, 255)', background: 'rgb(0, 0, 0)' });
+            const head = await page.evaluate(() => ({
+                lang: document.documentElement.lang,
+                description: document.querySelector('meta[name="description"]')?.content ?? '',
             }));
-            assert.ok(shown.task && shown.verdict, JSON.stringify(shown));
-            assert.equal(shown.rows, 3);
-            assert.equal(shown.stacked, viewport === PHONE);
-            // A link made, shown and its note said.
-            await page.evaluate(() => {
-                Object.defineProperty(navigator, 'clipboard', { value: { writeText: async () => {} } });
-                document.getElementById('steps_make_task').click();
-            });
-            await page.waitForFunction(() => document.getElementById('steps_link_note').textContent !== '');
-            assert.deepEqual(await audit(page), []);
-            // Folded, the log's button says so.
-            await page.evaluate(() => document.getElementById('steps_fold').click());
-            assert.deepEqual(await audit(page), []);
+            assert.equal(head.lang, 'en');
+            assert.ok(head.description.trim().length > 20, 'a meta description');
         } finally {
             await close();
         }
-    }
-});
+    });
 
-test('asked for more contrast, the credit line reads well and nothing is let through', async () => {
-    for (const viewport of [{}, PHONE]) {
-        // Puppeteer's emulateMediaFeatures knows no prefers-contrast; the protocol does.
-        const { page, close } = await session.open(viewport, async (fresh) => {
-            const protocol = await fresh.createCDPSession();
-            await protocol.send('Emulation.setEmulatedMedia',
-                { features: [{ name: 'prefers-contrast', value: 'more' }] });
-        });
+    test('the page with a failure shown: no finding', async () => {
+        const { page, close } = await session.open();
         try {
-            const { color, background } = await credit(page);
-            assert.ok(contrast(color, background) >= 7, `${color} on ${background}`);
-            assert.deepEqual(await audit(page, { allowDesignedCredit: false }), []);
+            const box = await centre(page, 'sx');
+            await page.mouse.click(box.x, box.y);
+            await page.keyboard.type('1e999');
+            const button = await centre(page, 'cmd_skala');
+            await page.mouse.click(button.x, button.y);
+            assert.ok(await page.$eval('#failure', (dialog) => dialog.open));
+            assert.deepEqual(await audit(page), []);
         } finally {
             await close();
         }
-    }
+    });
+
+    test('the page with a hint beside a box, wide and on a phone: no finding', async () => {
+        for (const viewport of [{}, PHONE]) {
+            const { page, close } = await session.open({ viewport });
+            try {
+                const box = await centre(page, 'txt_sudut');
+                await page.mouse.click(box.x, box.y);
+                await page.keyboard.type('10°');
+                const button = await centre(page, 'cmd_rotasi');
+                await page.mouse.click(button.x, button.y);
+                assert.equal(await page.$eval('#hint_txt_sudut', (hint) => hint.hidden), false);
+                assert.deepEqual(await audit(page), []);
+            } finally {
+                await close();
+            }
+        }
+    });
+
+    test('the page stacked on a phone held upright: no finding', async () => {
+        const { page, close } = await session.open({ viewport: PHONE });
+        try {
+            assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('client'))
+                .getPropertyValue('--layout').trim()), 'stacked');
+            assert.deepEqual(await audit(page), []);
+        } finally {
+            await close();
+        }
+    });
+
+    test('the log of steps with a task and its verdict, wide and on a phone held upright: no finding', async () => {
+        const task = '?target=-840,-1320,-840,-240,-1920,-240&langkah=rotasi:90;refleksi:x&sudut=90';
+        for (const viewport of [{}, PHONE]) {
+            const { page, close } = await session.open({ viewport, path: task });
+            try {
+                const shown = await page.evaluate(() => ({
+                    task: document.getElementById('steps_task').textContent,
+                    verdict: document.getElementById('steps_verdict').textContent,
+                    rows: document.querySelectorAll('#steps_table tbody tr').length,
+                    stacked: getComputedStyle(document.getElementById('client'))
+                        .getPropertyValue('--layout').trim() === 'stacked',
+                }));
+                assert.ok(shown.task && shown.verdict, JSON.stringify(shown));
+                assert.equal(shown.rows, 3);
+                assert.equal(shown.stacked, viewport === PHONE);
+                // A link made, shown and its note said.
+                await page.evaluate(() => {
+                    Object.defineProperty(navigator, 'clipboard', { value: { writeText: async () => {} } });
+                    document.getElementById('steps_make_task').click();
+                });
+                await page.waitForFunction(() => document.getElementById('steps_link_note').textContent !== '');
+                assert.deepEqual(await audit(page), []);
+                // Folded, the log's button says so.
+                await page.evaluate(() => document.getElementById('steps_fold').click());
+                assert.deepEqual(await audit(page), []);
+            } finally {
+                await close();
+            }
+        }
+    });
+
+    test('asked for more contrast, the credit line reads well and nothing is let through', async () => {
+        for (const viewport of [{}, PHONE]) {
+            // Puppeteer's emulateMediaFeatures knows no prefers-contrast; the protocol does.
+            const { page, close } = await session.open({ viewport, prepare: async (fresh) => {
+                const protocol = await fresh.createCDPSession();
+                await protocol.send('Emulation.setEmulatedMedia',
+                    { features: [{ name: 'prefers-contrast', value: 'more' }] });
+            } });
+            try {
+                const { color, background } = await credit(page);
+                assert.ok(contrast(color, background) >= 7, `${color} on ${background}`);
+                assert.deepEqual(await audit(page, { allowDesignedCredit: false }), []);
+            } finally {
+                await close();
+            }
+        }
+    });
 });

@@ -7,9 +7,8 @@
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { loadCore } from '../../web/load_core.mjs';
-import {
-    CORE_BUILD, ROOT, firstDifference, plainArguments, runDesktop, runWeb, testBrowser,
-} from './drivers.mjs';
+import { CORE_BUILD, firstDifference, runDesktop, runWeb } from './drivers.mjs';
+import { ROOT, plainArguments, testBrowser } from './page.mjs';
 
 // Each text box with its row's command button, the one at the same height, and the number
 // that leaves the triangle where it is: 1 for a scale factor, else 0. From the core's table

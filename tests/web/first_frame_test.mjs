@@ -10,7 +10,8 @@ import { test } from 'node:test';
 import { loadCore } from '../../web/load_core.mjs';
 import { firstFrame } from '../../web/src/first_frame.js';
 import { Texts } from '../../web/src/texts.js';
-import { CORE_BUILD, SITE } from './drivers.mjs';
+import { CORE_BUILD } from './drivers.mjs';
+import { SITE } from './page.mjs';
 
 const core = await loadCore(CORE_BUILD);
 const form = core.form();

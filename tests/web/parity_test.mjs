@@ -1,12 +1,13 @@
 // Parity of the page with the desktop window: every replay scenario and a few hundred
 // random sessions give the same output through web-replay as through rotasi-replay. One
-// browser window serves the whole run, the page loaded afresh for each script.
+// browser serves the whole run, a few windows of it playing a script each at a time, the
+// page loaded afresh for each script.
 //   node tests/web/parity_test.mjs DESKTOP_REPLAY [SESSIONS] [--browser chromium|firefox]
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { ROOT, compareWithPage, inParallel, openWebDriver, plainArguments, runDesktop,
-    runDesktopEach, testBrowser } from './drivers.mjs';
+import { compareWithPage, inParallel, runDesktop, runDesktopEach } from './drivers.mjs';
+import { PAGES_AT_ONCE, ROOT, openWebDriver, plainArguments, testBrowser } from './page.mjs';
 import { randomSessions } from './random_sessions.mjs';
 
 const [desktop, sessionsArg] = plainArguments();
@@ -16,11 +17,10 @@ const count = Number(sessionsArg ?? process.env.ROTASI_WEB_SESSIONS ?? 200);
 const probe = await runDesktop(desktop, 'type trx \u00f1\ndump\n');
 const nonAscii = probe.status === 0;
 
-// One script at a time in each browser: a script keeps the machine's cores busy on its own
-// (the browser's processes, the page and the desktop driver), and the two browsers' runs go
-// side by side under ctest. ROTASI_WEB_LANES plays more at once, on a machine with more cores.
+// A few scripts at a time (PAGES_AT_ONCE), each in a window of its own: a script waits on
+// the browser's own process most of its time.
 const browser = testBrowser();
-const width = Number(process.env.ROTASI_WEB_LANES ?? 1);
+const width = PAGES_AT_ONCE;
 const started = Date.now();
 // In Chromium the scripts play in its headless shell, the same engine without the browser's
 // own window to draw for each load and each caption; the bad-input table (tools/web-replay)

@@ -5,8 +5,8 @@
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { plainArguments, runDesktop } from './drivers.mjs';
-import { closeBrowsers, openPage } from './page.mjs';
+import { runDesktop } from './drivers.mjs';
+import { plainArguments, startBrowser } from './page.mjs';
 
 const [desktop] = plainArguments();
 const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-grab-'));
@@ -90,41 +90,52 @@ function compare(images, ratio) {
     });
 }
 
-let failed = 0;
-for (const ratio of [1, 2]) {
+// The two pixel ratios side by side, a window each in one browser.
+async function compareAt(session, ratio) {
     const desktopGrab = path.join(folder, `desktop-${ratio}.png`);
     const result = await runDesktop(desktop, `grab ${desktopGrab}\n`,
         ratio === 1 ? {} : { QT_SCALE_FACTOR: String(ratio) });
     if (result.status !== 0) throw new Error(result.stderr);
 
-    const { page, releaseCore, close } = await openPage({ viewport: { deviceScaleFactor: ratio },
+    const { page, releaseCore, close } = await session.open({ viewport: { deviceScaleFactor: ratio },
         holdCore: true });
-    // The controls and the resize grip aside (their gradients are dithered afresh at each
-    // paint); none covers a line at start.
-    await page.evaluate(() => {
-        document.getElementById('client').style.resize = 'none';
-        for (const control of document.querySelectorAll('#client > :not(img, svg)'))
-            control.style.visibility = 'hidden';
-    });
-    const client = await page.$('#client');
-    const first = await client.screenshot({ encoding: 'base64' });
-    await releaseCore();
-    await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
-    const drawn = await client.screenshot({ encoding: 'base64' });
-    await page.evaluate(() => { document.getElementById('drawing').style.visibility = 'hidden'; });
-    const bare = await client.screenshot({ encoding: 'base64' });
-    const desktopData = (await readFile(desktopGrab)).toString('base64');
-    // Compared on a blank page: the page's own policy lets it load no data: pictures.
-    await page.goto('about:blank');
-    const problems = await page.evaluate(compare,
-        [desktopData, drawn, bare, first].map((data) => `data:image/png;base64,${data}`), ratio);
-    await close();
-    if (problems.length) {
-        failed++;
-        process.stdout.write(`FAIL device pixel ratio ${ratio}:\n  ${problems.join('\n  ')}\n`);
+    try {
+        // The controls and the resize grip aside (their gradients are dithered afresh at
+        // each paint); none covers a line at start.
+        await page.evaluate(() => {
+            document.getElementById('client').style.resize = 'none';
+            for (const control of document.querySelectorAll('#client > :not(img, svg)'))
+                control.style.visibility = 'hidden';
+        });
+        const client = await page.$('#client');
+        const first = await client.screenshot({ encoding: 'base64' });
+        await releaseCore();
+        const drawn = await client.screenshot({ encoding: 'base64' });
+        await page.evaluate(() => { document.getElementById('drawing').style.visibility = 'hidden'; });
+        const bare = await client.screenshot({ encoding: 'base64' });
+        const desktopData = (await readFile(desktopGrab)).toString('base64');
+        // Compared on a blank page: the page's own policy lets it load no data: pictures.
+        await page.goto('about:blank');
+        return await page.evaluate(compare,
+            [desktopData, drawn, bare, first].map((data) => `data:image/png;base64,${data}`), ratio);
+    } finally {
+        await close();
     }
 }
-await closeBrowsers();
-await rm(folder, { recursive: true, force: true });
+
+const session = await startBrowser();
+let failed = 0;
+try {
+    await Promise.all([1, 2].map(async (ratio) => {
+        const problems = await compareAt(session, ratio);
+        if (problems.length) {
+            failed++;
+            process.stdout.write(`FAIL device pixel ratio ${ratio}:\n  ${problems.join('\n  ')}\n`);
+        }
+    }));
+} finally {
+    await session.close();
+    await rm(folder, { recursive: true, force: true });
+}
 process.stdout.write(`${2 - failed} passed, ${failed} failed\n`);
 process.exitCode = failed ? 1 : 0;

@@ -12,7 +12,7 @@ import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
 import { buildSite } from '../../web/build_site.mjs';
 import { backgroundFiles, contentHash, contentNamed } from '../../web/site_rules.mjs';
 import { CORE_BUILD, siteCore } from './drivers.mjs';
-import { SITE } from './page.mjs';
+import { SITE, whenReady } from './page.mjs';
 
 const KiB = 1024;
 // The background for a pixel ratio of 2, which a first visit at 1 does not fetch.
@@ -60,11 +60,6 @@ async function freshTab({ deviceScaleFactor = 1 } = {}) {
             `${event.effectiveDirective} ${event.blockedURI} ${event.sample}`));
     });
     return { context, page, errors };
-}
-
-async function whenReady(page) {
-    await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
-        { timeout: 20000 });
 }
 
 async function click(page, id) {

@@ -1,5 +1,7 @@
 // A teacher's task on the desktop: a link opens with its boxes, its outline, the log and
-// the verdict; a link that cannot be read leaves the window as it was; the log makes links.
+// the verdict; a link that cannot be read leaves the window as it was; every odd and
+// hostile link of tests/data/hostile_links.json leaves what that table says; the log makes
+// links.
 
 #include "driver/window_driver.h"
 #include "record/step_text.h"
@@ -12,6 +14,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +25,7 @@
 #include <QTest>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace rotasi;
 
@@ -51,6 +58,36 @@ int outlinePixels(const QImage& frame)
     return count;
 }
 
+// The log's task line for a key of tests/data/hostile_links.json ("task" or a refusal's):
+// the task's sentence of that key, as the installed translation says it, with `fill` as
+// its %1.
+QString taskSentence(const QString& key, int fill)
+{
+    for (const Sentence& sentence : kTaskSentences.sentences) {
+        if (key != QLatin1String(sentence.key)) continue;
+        const QString text
+            = QCoreApplication::translate(kTaskSentences.context, sentence.source, sentence.key);
+        return text.contains(QLatin1String("%1")) ? text.arg(fill) : text;
+    }
+    return QStringLiteral("no sentence has the key '%1'").arg(key);
+}
+
+QJsonArray hostileLinks()
+{
+    QFile file(QStringLiteral(ROTASI_TEST_DATA "/hostile_links.json"));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(file.fileName()));
+    return QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("rows")).toArray();
+}
+
+// A row's link: its query, then its repeated part, then the rest.
+QString linkOf(const QJsonObject& row)
+{
+    QString link = row.value(QLatin1String("query")).toString();
+    const QJsonArray repeat = row.value(QLatin1String("repeat")).toArray();
+    if (!repeat.isEmpty()) link += repeat.at(0).toString().repeated(repeat.at(1).toInt());
+    return link + row.value(QLatin1String("then")).toString();
+}
+
 } // namespace
 
 class TaskWindowTest : public QObject {
@@ -64,6 +101,8 @@ private slots:
     void taskDrawsItsOutlineAndOpensTheLog();
     void verdictFollowsEveryStep();
     void refusedTaskLeavesTheWindowAsItWas();
+    void hostileLinkLeavesWhatTheTableSays_data();
+    void hostileLinkLeavesWhatTheTableSays();
     void replayStopsWhereAClickWouldFail();
     void logMakesBothLinks();
 
@@ -82,15 +121,18 @@ private:
 
     std::unique_ptr<Rotasi> window_;
     std::optional<QString> failure_;
+    std::optional<QString> failureKind_;
 };
 
 void TaskWindowTest::init()
 {
     window_ = std::make_unique<Rotasi>();
     failure_.reset();
+    failureKind_.reset();
     window_->setFailureReporter([this](const QString& operation, const Failure& failure) {
-        failure_ = operation + QLatin1Char(' ') + QString::fromLatin1(kindName(failure.kind()))
-            + QLatin1Char(' ') + QString::fromStdString(failure.box());
+        failureKind_ = QString::fromLatin1(kindName(failure.kind()));
+        failure_ = operation + QLatin1Char(' ') + *failureKind_ + QLatin1Char(' ')
+            + QString::fromStdString(failure.box());
     });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -155,6 +197,40 @@ void TaskWindowTest::refusedTaskLeavesTheWindowAsItWas()
     QCOMPARE(window_->verdictLine(), QString());
     QCOMPARE(logLabel("steps_task")->text(), taskSentence(TaskSentence::RefusedTarget));
     QCOMPARE(drawing(), designed);
+}
+
+void TaskWindowTest::hostileLinkLeavesWhatTheTableSays_data()
+{
+    QTest::addColumn<QJsonObject>("row");
+    for (const QJsonValue row : hostileLinks())
+        QTest::newRow(qPrintable(row[QLatin1String("name")].toString())) << row.toObject();
+}
+
+void TaskWindowTest::hostileLinkLeavesWhatTheTableSays()
+{
+    QFETCH(QJsonObject, row);
+    window_->openLink(linkOf(row));
+    const QJsonObject panel = row.value(QLatin1String("panel")).toObject();
+    for (const char* box : kBoxNames)
+        QCOMPARE(textOf(box), panel.value(QLatin1String(box)).toString());
+    for (const char* option : kOptionNames) {
+        QCOMPARE(window_->findChild<QRadioButton*>(QLatin1String(option))->isChecked(),
+            panel.value(QLatin1String(option)).toBool());
+    }
+    const QString says = row.value(QLatin1String("says")).toString();
+    const QString sentence = says.isEmpty()
+        ? QString()
+        : taskSentence(says,
+            row.value(QLatin1String("step")).toInt(row.value(QLatin1String("limit")).toInt()));
+    QCOMPARE(window_->taskLine(), sentence);
+    if (!says.isEmpty()) {
+        QVERIFY(window_->stepLog());
+        QCOMPARE(logLabel("steps_task")->text(), sentence);
+    }
+    QCOMPARE(window_->record().size(),
+        static_cast<std::size_t>(row.value(QLatin1String("steps")).toInt()));
+    // The kind of failure where the replay stopped, if it did.
+    QCOMPARE(failureKind_.value_or(QString()), row.value(QLatin1String("fails")).toString());
 }
 
 void TaskWindowTest::replayStopsWhereAClickWouldFail()

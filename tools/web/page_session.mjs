@@ -2,6 +2,71 @@
 // the controls' places, the keyboard types and presses keys, and a failure's dialog is
 // read and then dismissed with the keyboard. See tools/README.md for the commands.
 
+// Runs in the page: resolves once `holds()` is true, asked at once and then at every change
+// of the document (its nodes and attributes), or rejects after `timeout` ms.
+function whenTrue(holds, timeout) {
+    return new Promise((resolve, reject) => {
+        if (holds()) {
+            resolve();
+            return;
+        }
+        const watch = new MutationObserver(() => {
+            if (!holds()) return;
+            watch.disconnect();
+            clearTimeout(timer);
+            resolve();
+        });
+        const timer = setTimeout(() => {
+            watch.disconnect();
+            reject(new Error(`waited ${timeout} ms for ${holds}`));
+        }, timeout);
+        watch.observe(document, { subtree: true, childList: true, attributes: true });
+    });
+}
+
+// Resolves once `test`, a function without arguments run in the page that reads the
+// document, gives true there:
+// one call, with nothing of the automation's own put into the page. Puppeteer's
+// waitForFunction installs its helpers in each new document, and over WebDriver BiDi that
+// leaves two preload scripts in the window at each load, which every later load then runs.
+// The call goes as the automation's own text, which no page policy holds back.
+export function waitInPage(page, test, timeout = 20000) {
+    return page.evaluate(`(${whenTrue})(${test}, ${timeout})`);
+}
+
+// Resolves once the page is ready: its core loaded and the window built. If it is not
+// within `timeout` ms, the page's first error, among `errors` (its 'pageerror's), is
+// thrown, else the wait's own.
+export async function whenReady(page, errors = [], timeout = 20000) {
+    await waitInPage(page, () => document.documentElement.dataset.state === 'ready', timeout)
+        .catch((error) => {
+            throw errors[0] ?? error;
+        });
+}
+
+// Runs `job` with `page`'s window the active one of its browser. Firefox runs the default
+// action of a key, Return or Space on a button, Return in the failure's dialog, only in
+// its active window (a key's events and typing reach every window): where several pages
+// share one Firefox, such a key goes to its window brought to the front first, one page at
+// a time. Chromium runs them in every window.
+export async function withActiveWindow(page, job) {
+    const browser = page.browser();
+    if (browser.protocol === 'cdp') return job();
+    const before = browser.rotasiTurn ?? Promise.resolve();
+    let done;
+    browser.rotasiTurn = new Promise((resolve) => { done = resolve; });
+    await before;
+    try {
+        if (browser.rotasiActive !== page) {
+            await page.bringToFront();
+            browser.rotasiActive = page;
+        }
+        return await job();
+    } finally {
+        done();
+    }
+}
+
 // Key values, as both Chromium's and Firefox's automation know them.
 const KEYS = { Tab: 'Tab', Space: ' ', Return: 'Enter' };
 // The keys named here as WebDriver BiDi knows them; a character is its own key.
@@ -83,7 +148,8 @@ export class PageSession {
 
     static async newWindow(context) {
         const page = await context.newPage({ type: 'window' });
-        await page.bringToFront();
+        if (page.browser().protocol === 'cdp') await page.bringToFront();
+        else await withActiveWindow(page, async () => {});
         return page;
     }
 
@@ -106,10 +172,7 @@ export class PageSession {
             if (!viewport || Object.entries(wanted).some(([key, value]) => viewport[key] !== value))
                 await page.setViewport(wanted);
             await page.goto(address + query);
-            await page.waitForFunction(() => document.documentElement.dataset.state === 'ready',
-                { timeout: 20000 }).catch((error) => {
-                throw errors[0] ?? error;
-            });
+            await whenReady(page, errors);
         } finally {
             page.off('pageerror', noteError);
         }
@@ -253,8 +316,8 @@ export class PageSession {
     // with Return on its button, which gives the focus back to where it was.
     async closeFailure(failure) {
         this.lastFailure = failure;
-        await this.page.keyboard.press('Enter');
-        await this.page.waitForFunction(() => !document.getElementById('failure').open);
+        await withActiveWindow(this.page, () => this.page.keyboard.press('Enter'));
+        await waitInPage(this.page, () => !document.getElementById('failure').open);
     }
 
     // Clicks the centre of a control, as the desktop driver clicks it.
@@ -300,7 +363,7 @@ export class PageSession {
     async key(name) {
         if (!(name in KEYS)) return `no key named '${name}'`;
         if (this.failurePending) await this.look(null);
-        await this.keys([['down', KEYS[name]], ['up', KEYS[name]]]);
+        await withActiveWindow(this.page, () => this.keys([['down', KEYS[name]], ['up', KEYS[name]]]));
         this.failurePending = true;
         return null;
     }
@@ -343,7 +406,7 @@ export class PageSession {
 
     async grab(file) {
         if (this.failurePending) await this.look(null);
-        const client = await this.page.$('#client');
+        const client = await this.page.evaluateHandle(() => document.getElementById('client'));
         try {
             await client.screenshot({ path: file, type: 'png' });
         } catch {

@@ -28,7 +28,10 @@ export function serveFolder(folder, port = 0, { serviceWorker = true } = {}) {
             response.setHeader('X-Content-Type-Options', 'nosniff');
         },
     });
-    const server = createServer((request, response) => {
+    // A teacher's link may be far longer than Node's 16 KiB of request head: the page reads
+    // it and says what of it it left out (tests/data/hostile_links.json holds one of
+    // 100,000 characters).
+    const server = createServer({ maxHeaderSize: 1 << 20 }, (request, response) => {
         if (!serviceWorker && new URL(request.url, 'http://host').pathname === SERVICE_WORKER) {
             response.writeHead(404).end();
             return;
