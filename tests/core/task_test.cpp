@@ -1,6 +1,5 @@
 // A teacher's task in a link: reading and writing it, replaying its steps, the verdict,
 // and the outline the drawing shows.
-#include "case_name.h"
 #include "record/step_record.h"
 #include "scene/caption.h"
 #include "scene_checks.h"
@@ -11,7 +10,9 @@
 #include "transforms/panel_values.h"
 
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 
@@ -49,9 +50,12 @@ TEST(Link, FillsTheBoxesAsTeachersLinksAlwaysHave)
     EXPECT_EQ(readLink("refleksi=X").option, std::nullopt);
     // A name given twice, a text over 64 characters or with a control character: left out.
     EXPECT_EQ(boxText(readLink("sx=1&sx=2"), Box::sx), std::nullopt);
-    EXPECT_EQ(boxText(readLink("sx=" + std::string(64, '1')), Box::sx), std::string(64, '1'));
-    EXPECT_EQ(boxText(readLink("sx=" + std::string(65, '1')), Box::sx), std::nullopt);
-    EXPECT_EQ(boxText(readLink("sx=%E6%95%B0" + std::string(63, '1')), Box::sx)->size(), 66u);
+    const std::string longest(kLongestBoxText, '1');
+    EXPECT_EQ(boxText(readLink("sx=" + longest), Box::sx), longest);
+    EXPECT_EQ(boxText(readLink("sx=" + longest + "1"), Box::sx), std::nullopt);
+    // The limit counts characters, not bytes: a three-byte character counts one.
+    EXPECT_EQ(boxText(readLink("sx=%E6%95%B0" + longest.substr(1)), Box::sx)->size(),
+        kLongestBoxText + 2);
     EXPECT_EQ(boxText(readLink("sx=1%0A2"), Box::sx), std::nullopt);
     EXPECT_EQ(boxText(readLink("sx=1%C2%85"), Box::sx), std::nullopt);
     // Bytes that are not UTF-8 read as U+FFFD, as a browser reads them: one for each start
@@ -92,74 +96,66 @@ TEST(Link, ReadsATask)
     EXPECT_FALSE(readLink("langkah=resset").task->target);
 }
 
-struct HostileCase {
-    const char* name;
-    std::string query;
-    LinkProblem problem;
-    std::size_t step = 0;
-};
-
-void PrintTo(const HostileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class HostileLink : public testing::TestWithParam<HostileCase> { };
-
-// The task part is refused and says what; the boxes are filled all the same.
-TEST_P(HostileLink, RefusesTheTaskAndFillsTheBoxes)
-{
-    const HostileCase& c = GetParam();
-    const Link link = readLink("?sudut=45&" + c.query);
-    EXPECT_FALSE(link.task);
-    EXPECT_EQ(link.problem, c.problem);
-    EXPECT_EQ(link.problemStep, c.step);
-    EXPECT_EQ(boxText(link, Box::txt_sudut), "45");
-}
-
 const std::string kTarget = "target=840,1320,840,240,1920,240";
 
-INSTANTIATE_TEST_SUITE_P(Cases, HostileLink,
-    testing::Values(HostileCase { "FiveNumbers", "target=1,2,3,4,5", LinkProblem::Target },
-        HostileCase { "SevenNumbers", "target=1,2,3,4,5,6,7", LinkProblem::Target },
-        HostileCase { "Words", "target=a,b,c,d,e,f", LinkProblem::Target },
-        HostileCase { "Markup", "target=<script>,2,3,4,5,6", LinkProblem::Target },
-        HostileCase { "DecimalComma", "target=1%2C5,2,3,4,5,6,7", LinkProblem::Target },
-        HostileCase { "NotANumber", "target=nan,2,3,4,5,6", LinkProblem::Target },
-        HostileCase { "Infinite", "target=inf,2,3,4,5,6", LinkProblem::Target },
-        HostileCase { "BeyondDoubles", "target=1e999,2,3,4,5,6", LinkProblem::Target },
-        HostileCase { "Blank", "target=+1,2,3,4,5,6", LinkProblem::Target },
-        HostileCase { "Hexadecimal", "target=0x10,2,3,4,5,6", LinkProblem::Target },
-        HostileCase { "Empty", "target=", LinkProblem::Target },
-        HostileCase { "FarOut", "target=1e39,2,3,4,5,6", LinkProblem::TargetRange },
-        HostileCase { "FarDown", "target=1,2,3,4,5,-3.5e38", LinkProblem::TargetRange },
-        HostileCase { "ToleranceOver", kTarget + "&toleransi=601", LinkProblem::Tolerance },
-        HostileCase { "ToleranceNegative", kTarget + "&toleransi=-1", LinkProblem::Tolerance },
-        HostileCase { "ToleranceWord", kTarget + "&toleransi=dekat", LinkProblem::Tolerance },
-        HostileCase {
-            "UnknownStep", kTarget + "&langkah=rotasi:90;lompat:1", LinkProblem::StepUnknown, 2 },
-        HostileCase { "CapitalStep", kTarget + "&langkah=Rotasi:90", LinkProblem::StepUnknown, 1 },
-        HostileCase {
-            "EmptyStep", kTarget + "&langkah=resset;;resset", LinkProblem::StepUnknown, 2 },
-        HostileCase {
-            "MissingNumber", kTarget + "&langkah=translasi:1", LinkProblem::StepNumbers, 1 },
-        HostileCase { "ExtraNumber", kTarget + "&langkah=rotasi:1,2", LinkProblem::StepNumbers, 1 },
-        HostileCase { "NoNumbers", kTarget + "&langkah=shear", LinkProblem::StepNumbers, 1 },
-        HostileCase {
-            "StepBeyondDoubles", kTarget + "&langkah=skala:1e999,1", LinkProblem::StepNumbers, 1 },
-        HostileCase { "UnknownAxis", kTarget + "&langkah=refleksi:z", LinkProblem::StepNumbers, 1 },
-        HostileCase {
-            "ResetWithNumber", kTarget + "&langkah=resset:1", LinkProblem::StepNumbers, 1 },
-        HostileCase { "TooManySteps",
-            [] {
-                std::string steps = kTarget + "&langkah=resset";
-                for (int i = 1; i < 201; ++i)
-                    steps += ";resset";
-                return steps;
-            }(),
-            LinkProblem::TooManySteps },
-        HostileCase { "TooLong", kTarget + "&x=" + std::string(4096, 'x'), LinkProblem::TooLong }),
-    CaseName());
+// The odd and hostile links of tests/data/hostile_links.json, which the window's and the
+// page's tests open too: each leaves the panel, the task line (or the refusal, with the
+// step at fault) and the replay its row says.
+std::vector<nlohmann::json> hostileLinks()
+{
+    std::ifstream file(ROTASI_TEST_DATA "/hostile_links.json");
+    const nlohmann::json table = nlohmann::json::parse(file);
+    return table.at("rows").get<std::vector<nlohmann::json>>();
+}
+
+std::string linkOf(const nlohmann::json& row)
+{
+    std::string link = row.at("query").get<std::string>();
+    if (row.contains("repeat")) {
+        for (int i = 0; i < row["repeat"][1].get<int>(); ++i)
+            link += row["repeat"][0].get<std::string>();
+    }
+    return link + row.value("then", "");
+}
+
+// The task line a link leaves, by its key among the task's sentences ("" for none).
+std::string saysKey(const Link& link)
+{
+    if (link.problem != LinkProblem::None)
+        return kTaskSentences.sentences[static_cast<std::size_t>(refusalOf(link.problem))].key;
+    return link.task && link.task->target ? "task" : "";
+}
+
+TEST(Link, LeavesWhatTheSharedTableSays)
+{
+    const std::vector<nlohmann::json> rows = hostileLinks();
+    ASSERT_FALSE(rows.empty());
+    for (const nlohmann::json& row : rows) {
+        const std::string name = row.at("name");
+        const Link link = readLink(linkOf(row));
+        const nlohmann::json panel = row.value("panel", nlohmann::json::object());
+        for (std::size_t box = 0; box < kBoxCount; ++box)
+            EXPECT_EQ(link.boxes[box].value_or(""), panel.value(kBoxNames[box], "")) << name;
+        for (std::size_t option = 0; option < kOptionCount; ++option) {
+            EXPECT_EQ(link.option == static_cast<Option>(option),
+                panel.value(kOptionNames[option], false))
+                << name;
+        }
+        EXPECT_EQ(saysKey(link), row.value("says", "")) << name;
+        // A task that cannot be read is left out whole.
+        if (link.problem != LinkProblem::None) {
+            EXPECT_FALSE(link.task) << name;
+        }
+        EXPECT_EQ(link.problemStep, row.value("step", 0u)) << name;
+
+        Scene scene;
+        StepRecord record(scene);
+        const std::optional<ReplayStop> stop
+            = link.task ? replaySteps(link.task->steps, record, scene) : std::nullopt;
+        EXPECT_EQ(record.size(), row.value("steps", 0u)) << name;
+        EXPECT_EQ(stop ? kindName(stop->failure.kind()) : "", row.value("fails", "")) << name;
+    }
+}
 
 TEST(Link, AtTheLimitsIsRead)
 {
