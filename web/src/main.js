@@ -7,8 +7,7 @@
 // and the log of steps shows. Then a service worker keeps the build for use without a
 // network.
 import { files } from 'rotasi-site-files';
-import { fit, panelNow, pointerOnPicture, ringTab } from './page.js';
-import { undoKey } from './steps.js';
+import { fit, panelNow, pointerOnPicture, ringTab, undoKey } from './page.js';
 
 // Where the browser reports when the picture was painted (Element Timing), the core waits
 // for that report; this many frames after the picture was decoded, it goes ahead all the

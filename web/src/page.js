@@ -41,6 +41,19 @@ export function stacked(client) {
     return getComputedStyle(client).getPropertyValue('--layout').trim() === 'stacked';
 }
 
+// 'undo' or 'redo' for Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y, else null; a text box keeps them
+// for its own typing.
+export function undoKey(event) {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey) return null;
+    if (event.target instanceof Element
+        && event.target.closest('input:not([type=radio]):not([type=checkbox]), textarea, [contenteditable]'))
+        return null;
+    const key = event.key.toLowerCase();
+    if (key === 'z') return event.shiftKey ? 'redo' : 'undo';
+    if (key === 'y' && !event.shiftKey) return 'redo';
+    return null;
+}
+
 // The tab chain is a ring, as in the window: Tab on the last control goes to the first,
 // Shift+Tab on the first to the last.
 export function ringTab(event, client) {

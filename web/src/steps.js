@@ -13,19 +13,6 @@ import { sentenceTexts } from './texts.js';
 // The one thing the page keeps between visits: that the log was folded.
 const FOLDED = 'rotasi-steps-folded';
 
-// 'undo' or 'redo' for Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y, else null; a text box keeps them
-// for its own typing.
-export function undoKey(event) {
-    if (!(event.ctrlKey || event.metaKey) || event.altKey) return null;
-    if (event.target instanceof Element
-        && event.target.closest('input:not([type=radio]):not([type=checkbox]), textarea, [contenteditable]'))
-        return null;
-    const key = event.key.toLowerCase();
-    if (key === 'z') return event.shiftKey ? 'redo' : 'undo';
-    if (key === 'y' && !event.shiftKey) return 'redo';
-    return null;
-}
-
 function folded() {
     try {
         return localStorage.getItem(FOLDED) === '1';
