@@ -27,7 +27,11 @@ compositor=$!
 # Ready once it answers a client's round trip, not merely once its socket exists.
 /usr/bin/python3 "$here/wayland_ready.py" "$runtime/$socket" 10 ||
     { echo "weston did not start:"; cat "$runtime/weston.log"; exit 1; }
-wayland=(env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket)
+# Under the sanitizers, leaks are traced in full: Mesa's EGL driver, which Qt's Wayland
+# client starts, is unloaded before the leak check, and only a full trace reaches frames
+# that tests/lsan.supp can name. Other builds ignore the setting.
+wayland=(env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0")
 
 # The real program, its conversation with the compositor logged by libwayland.
 "${wayland[@]}" WAYLAND_DEBUG=client "$program" 2>"$runtime/protocol.log" &
