@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { Texts } from '../../web/src/texts.js';
 import { firstDifference, inParallel, runDesktopEach } from './drivers.mjs';
-import { PAGES_AT_ONCE, ROOT, openWebDriver, plainArguments, testBrowser } from './page.mjs';
+import { ROOT, openWebDriver, plainArguments, scriptsAtOnce, testBrowser } from './page.mjs';
 
 const { rows } = JSON.parse(
     await readFile(path.join(ROOT, 'tests', 'data', 'hostile_links.json'), 'utf8'));
@@ -105,14 +105,15 @@ const [desktop] = plainArguments();
 const browser = testBrowser();
 const scripts = rows.map((row) => `open ${linkOf(row)}\ntask\nverdict\nsteps\ndump\n`);
 const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-hostile-'));
-const web = await openWebDriver({ browser, width: PAGES_AT_ONCE, shell: true });
+const width = scriptsAtOnce(browser);
+const web = await openWebDriver({ browser, width, shell: true });
 let failed = 0;
 try {
     const references = await runDesktopEach(desktop, scripts, folder);
     const inspect = (says) => async (session) => ({ ...await session.page.evaluate(pageMade, says),
         stillWorks: await clickStillWorks(session) });
     const plain = (await web.run('dump\n', { inspect: inspect(null) })).inspected;
-    await inParallel(rows, PAGES_AT_ONCE, async (row, index) => {
+    await inParallel(rows, width, async (row, index) => {
         const page = await web.run(scripts[index], { inspect: inspect(row.says ?? null) });
         const reference = references[index];
         const problems = [];

@@ -6,7 +6,7 @@
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { browserFromArguments, launchBrowser } from '../../tools/web/browser.mjs';
-import { PageSession, whenReady, withActiveWindow } from '../../tools/web/page_session.mjs';
+import { PageSession, inTurn, whenReady, withActiveWindow } from '../../tools/web/page_session.mjs';
 import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
 
 export { whenReady, withActiveWindow };
@@ -30,11 +30,20 @@ export function plainArguments(args = process.argv.slice(2)) {
     return at < 0 ? args : [...args.slice(0, at), ...args.slice(at + 2)];
 }
 
-// How many pages a test program plays at once. A page spends most of its time waiting on
-// the browser's own process (the automation's round trips, each event handed from it to
-// the page's process and back), so three side by side keep both cores busy where one
-// leaves them idle; ROTASI_WEB_PAGES plays more on a bigger machine.
+// How many pages a test program has open at once (ROTASI_WEB_PAGES: another number). A
+// page test spends much of its time waiting (on a browser's start, the page's frames and
+// timers, the automation's round trips), which the others' work fills.
 export const PAGES_AT_ONCE = Number(process.env.ROTASI_WEB_PAGES ?? 3);
+
+// How many scripts a run of many (openWebDriver) plays at once in `browser`. Scripts keep
+// the browser busy all the time, so more at once gain only where its work spreads over
+// more processes: Chromium gives each window a renderer of its own, while every Firefox
+// window adds to the work of its one parent process, where the automation runs and hands
+// each event on to the page's process (three windows there took a fifth more processor
+// time for the same scripts, and finished no sooner).
+export function scriptsAtOnce(browser) {
+    return browser === 'firefox' ? Number(process.env.ROTASI_WEB_PAGES ?? 1) : PAGES_AT_ONCE;
+}
 
 // Firefox runs a key's default action only in its active window (withActiveWindow): a page
 // of a test, which may share its Firefox with others, brings its window to the front for
@@ -52,8 +61,9 @@ function keysToActiveWindow(page) {
 // it) and `browser`'s browsers, one for each language, started when first asked for.
 // `shell`: Chromium as its headless shell, the page alone without the browser's own window
 // to draw for every load and caption; the whole browser where a test needs it (installing).
+// `network`: the automation follows the pages' requests (launchBrowser), as holdCore needs.
 export async function startBrowser({ browser = BROWSER, site = SITE, serviceWorker = true,
-    shell = true } = {}) {
+    shell = true, network = true } = {}) {
     // The site's server, and one for each other site a test builds, started when first
     // asked for.
     const servers = new Map();
@@ -64,17 +74,21 @@ export async function startBrowser({ browser = BROWSER, site = SITE, serviceWork
     const address = await addressFor(site);
     const started = new Map();
     const browserIn = (language) => {
-        if (!started.has(language)) started.set(language, launchBrowser({ language, browser, shell }));
+        if (!started.has(language))
+            started.set(language, launchBrowser({ language, browser, shell, network }));
         return started.get(language);
     };
     // A window of its own in a fresh context: Firefox gives a browser's start page no
-    // focus, and its buttons take no Return then.
+    // focus, and its buttons take no Return then. Closing it closes the context, in turn
+    // with the keys sent to the window in front (inTurn).
     const window = async (language = 'en-US') => {
-        const context = await (await browserIn(language)).createBrowserContext();
+        const launched = await browserIn(language);
+        const context = await launched.createBrowserContext();
+        const close = () => inTurn(launched, () => context.close());
         try {
-            return { context, page: await PageSession.newWindow(context) };
+            return { context, close, page: await PageSession.newWindow(context) };
         } catch (error) {
-            await context.close();
+            await close();
             throw error;
         }
     };
@@ -93,7 +107,7 @@ export async function startBrowser({ browser = BROWSER, site = SITE, serviceWork
         async open({ language = 'en-US', viewport = {}, path: at = '', site: other = site,
             holdCore = false, prepare = async () => {} } = {}) {
             const served = await addressFor(other);
-            const { context, page } = await window(language);
+            const { close, page } = await window(language);
             const errors = [];
             page.on('pageerror', (error) => errors.push(error));
             keysToActiveWindow(page);
@@ -113,7 +127,7 @@ export async function startBrowser({ browser = BROWSER, site = SITE, serviceWork
                 await page.goto(served + at);
                 if (!holdCore) await whenReady(page, errors);
             } catch (error) {
-                await context.close();
+                await close();
                 throw error;
             }
             return {
@@ -125,7 +139,7 @@ export async function startBrowser({ browser = BROWSER, site = SITE, serviceWork
                     release();
                     await whenReady(page, errors);
                 },
-                close: () => context.close(),
+                close,
             };
         },
         async close() {
@@ -144,7 +158,7 @@ export async function startBrowser({ browser = BROWSER, site = SITE, serviceWork
 // every request of every load (a tenth of a script's processor time).
 export async function openWebDriver({ browser = BROWSER, site = SITE, language = 'en-US',
     width = 1, shell = false } = {}) {
-    const session = await startBrowser({ browser, site, serviceWorker: false, shell });
+    const session = await startBrowser({ browser, site, serviceWorker: false, shell, network: false });
     const lanes = [];
     try {
         for (let i = 0; i < width; i++) lanes.push(await session.window(language));

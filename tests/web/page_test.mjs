@@ -15,11 +15,12 @@ import { Texts } from '../../web/src/texts.js';
 
 const FIREFOX = BROWSER === 'firefox';
 
-// One server and one browser for the file (one for each language asked for), a page of
-// its own in a fresh context for each test, a few tests at once.
+// One server and one browser for each language the tests ask for, started side by side
+// before them; a page of its own in a fresh context for each test, a few tests at once.
 let session;
 before(async () => {
     session = await startBrowser();
+    await Promise.all(['en-US', 'id-ID', 'in-ID'].map((language) => session.browserIn(language)));
 });
 after(async () => {
     await session?.close();

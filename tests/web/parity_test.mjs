@@ -1,13 +1,13 @@
 // Parity of the page with the desktop window: every replay scenario and a few hundred
 // random sessions give the same output through web-replay as through rotasi-replay. One
-// browser serves the whole run, a few windows of it playing a script each at a time, the
-// page loaded afresh for each script.
+// browser serves the whole run, its windows (a few in Chromium) playing a script each at a
+// time, the page loaded afresh for each script.
 //   node tests/web/parity_test.mjs DESKTOP_REPLAY [SESSIONS] [--browser chromium|firefox]
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { compareWithPage, inParallel, runDesktop, runDesktopEach } from './drivers.mjs';
-import { PAGES_AT_ONCE, ROOT, openWebDriver, plainArguments, testBrowser } from './page.mjs';
+import { ROOT, openWebDriver, plainArguments, scriptsAtOnce, testBrowser } from './page.mjs';
 import { randomSessions } from './random_sessions.mjs';
 
 const [desktop, sessionsArg] = plainArguments();
@@ -17,10 +17,9 @@ const count = Number(sessionsArg ?? process.env.ROTASI_WEB_SESSIONS ?? 200);
 const probe = await runDesktop(desktop, 'type trx \u00f1\ndump\n');
 const nonAscii = probe.status === 0;
 
-// A few scripts at a time (PAGES_AT_ONCE), each in a window of its own: a script waits on
-// the browser's own process most of its time.
+// In Chromium a few scripts at a time, each in a window of its own (scriptsAtOnce).
 const browser = testBrowser();
-const width = PAGES_AT_ONCE;
+const width = scriptsAtOnce(browser);
 const started = Date.now();
 // In Chromium the scripts play in its headless shell, the same engine without the browser's
 // own window to draw for each load and each caption; the bad-input table (tools/web-replay)

@@ -82,8 +82,12 @@ function chromiumShellOptions(language) {
 }
 
 // `shell`: in Chromium, its headless shell rather than the whole browser, for a run that
-// needs only the page (no installing, no browser window of its own).
-export async function launchBrowser({ language = 'en-US', browser = 'chromium', shell = false } = {}) {
+// needs only the page (no installing, no browser window of its own). `network`: the
+// automation follows the pages' requests, for a run that intercepts or waits on them;
+// without it neither browser reports each request and response to it (over WebDriver BiDi
+// Firefox would also keep a copy of every body sent), work done at every page load.
+export async function launchBrowser({ language = 'en-US', browser = 'chromium', shell = false,
+    network = true } = {}) {
     if (!BROWSERS.includes(browser)) throw new Error(`no browser named '${browser}'`);
     const profile = await mkdtemp(path.join(tmpdir(), `rotasi-${browser}-`));
     const optionsFor = { firefox: firefoxOptions,
@@ -91,6 +95,8 @@ export async function launchBrowser({ language = 'en-US', browser = 'chromium', 
     const options = optionsFor(language);
     const launched = await puppeteer.launch({
         headless: true,
+        networkEnabled: network,
+        issuesEnabled: network,
         ...options,
         userDataDir: profile,
         env: { ...process.env, LANGUAGE: language.replace('-', '_') },

@@ -45,22 +45,27 @@ export async function whenReady(page, errors = [], timeout = 20000) {
 }
 
 // Runs `job` with `page`'s window the active one of its browser. Firefox runs the default
-// action of a key, Return or Space on a button, Return in the failure's dialog, only in
-// its active window (a key's events and typing reach every window): where several pages
-// share one Firefox, such a key goes to its window brought to the front first, one page at
-// a time. Chromium runs them in every window.
-export async function withActiveWindow(page, job) {
-    const browser = page.browser();
-    if (browser.protocol === 'cdp') return job();
+// action of a key, Return or Space on a button, Return in the failure's dialog, and shows a
+// focus ring only in its active window (a key's events and typing reach every window):
+// where several pages share one Firefox, such a key goes to its window brought to the
+// front first. Chromium runs them in every window.
+export function withActiveWindow(page, job) {
+    if (page.browser().protocol === 'cdp') return job();
+    return inTurn(page.browser(), async () => {
+        await page.bringToFront();
+        return job();
+    });
+}
+
+// Runs `job` once every job handed to inTurn before it for `browser` has ended: one at a
+// time, whatever makes another window the active one (a window opened or closed, or brought
+// to the front) waits until a key sent to the window in front has been handled.
+export async function inTurn(browser, job) {
     const before = browser.rotasiTurn ?? Promise.resolve();
     let done;
     browser.rotasiTurn = new Promise((resolve) => { done = resolve; });
     await before;
     try {
-        if (browser.rotasiActive !== page) {
-            await page.bringToFront();
-            browser.rotasiActive = page;
-        }
         return await job();
     } finally {
         done();
@@ -146,11 +151,12 @@ export class PageSession {
         }
     }
 
-    static async newWindow(context) {
-        const page = await context.newPage({ type: 'window' });
-        if (page.browser().protocol === 'cdp') await page.bringToFront();
-        else await withActiveWindow(page, async () => {});
-        return page;
+    static newWindow(context) {
+        return inTurn(context.browser(), async () => {
+            const page = await context.newPage({ type: 'window' });
+            await page.bringToFront();
+            return page;
+        });
     }
 
     // A new session in a page that is already open: the page is loaded afresh, at the
@@ -219,7 +225,7 @@ export class PageSession {
     }
 
     async close() {
-        await this.owner?.close();
+        if (this.owner) await inTurn(this.owner.browser(), () => this.owner.close());
     }
 
     // Plays a script's lines (any iterable, or async iterable, of lines) and writes what
