@@ -52,10 +52,14 @@ function firefoxOptions(language) {
         extraPrefsFirefox: {
             'intl.accept_languages': language,
             'intl.locale.requested': language,
-            // Pages in other windows and tabs keep their frames and timers: several
-            // scripts run side by side, one page each.
+            // Frames at 30 a second, as a modest display draws them, in every window:
+            // Firefox's parent process composites each window's frames, and at 60 that was
+            // a fifth of its processor time in a parity run (the page's own work the same).
+            // Pages in other windows and tabs keep their frames and timers: several pages
+            // run side by side.
+            'layout.frame_rate': 30,
             'dom.min_background_timeout_value': 0,
-            'layout.throttled_frame_rate': 60,
+            'layout.throttled_frame_rate': 30,
             'browser.tabs.remote.unloadDelayMs': 2147483647,
             // Overlay scrollbars take no room, as with Chromium's --hide-scrollbars.
             'widget.gtk.overlay-scrollbars.enabled': true,
