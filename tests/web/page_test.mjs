@@ -81,7 +81,9 @@ ${messages.map(([source, comment, translation]) => `    <message>
 </TS>
 `;
 
-describe('the page', { concurrency: PAGES_AT_ONCE }, () => {
+// Firefox acts on a tap or a key only in its active window, which pages run side by side
+// take from each other: there the pages run one at a time.
+describe('the page', { concurrency: BROWSER === 'firefox' ? 1 : PAGES_AT_ONCE }, () => {
     test('opens as the window does: start-up caption, focus shown on Translasi', async () => {
         const { page, errors, close } = await openPage();
         try {
