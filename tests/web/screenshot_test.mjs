@@ -126,13 +126,14 @@ async function compareAt(session, ratio) {
 const session = await startBrowser();
 let failed = 0;
 try {
-    await Promise.all([1, 2].map(async (ratio) => {
+    // One ratio after the other: a page's screenshots wait for no other page's frames.
+    for (const ratio of [1, 2]) {
         const problems = await compareAt(session, ratio);
         if (problems.length) {
             failed++;
             process.stdout.write(`FAIL device pixel ratio ${ratio}:\n  ${problems.join('\n  ')}\n`);
         }
-    }));
+    }
 } finally {
     await session.close();
     await rm(folder, { recursive: true, force: true });
