@@ -105,7 +105,7 @@ const [desktop] = plainArguments();
 const browser = testBrowser();
 const scripts = rows.map((row) => `open ${linkOf(row)}\ntask\nverdict\nsteps\ndump\n`);
 const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-hostile-'));
-const width = scriptsAtOnce(browser);
+const width = scriptsAtOnce();
 const web = await openWebDriver({ browser, width, shell: true });
 let failed = 0;
 try {

@@ -35,25 +35,35 @@ export function plainArguments(args = process.argv.slice(2)) {
 // timers, the automation's round trips), which the others' work fills.
 export const PAGES_AT_ONCE = Number(process.env.ROTASI_WEB_PAGES ?? 3);
 
-// How many scripts a run of many (openWebDriver) plays at once in `browser`. Scripts keep
-// the browser busy all the time, so more at once gain only where its work spreads over
-// more processes: Chromium gives each window a renderer of its own, while every Firefox
-// window adds to the work of its one parent process, where the automation runs and hands
-// each event on to the page's process (three windows there took a fifth more processor
-// time for the same scripts, and finished no sooner).
-export function scriptsAtOnce(browser) {
-    return browser === 'firefox' ? Number(process.env.ROTASI_WEB_PAGES ?? 1) : PAGES_AT_ONCE;
+// How many scripts a run of many (openWebDriver) plays at once (ROTASI_WEB_PAGES: another
+// number): one. Such a run keeps its browser busy all the time, so more at once gain
+// little on two cores and cost more processor time: every Firefox window adds to the work
+// of its one parent process, where the automation runs and hands each event on to the
+// page's process (three windows took a fifth more processor time for the same scripts and
+// finished no sooner), and three Chromium windows took a sixth more for a sixteenth less
+// time, a failure's dialog in a window behind the others now and then closing without
+// giving the focus back.
+export function scriptsAtOnce() {
+    return Number(process.env.ROTASI_WEB_PAGES ?? 1);
 }
 
-// Firefox runs a key's default action only in its active window (withActiveWindow): a page
-// of a test, which may share its Firefox with others, brings its window to the front for
-// each key it sends. Puppeteer's keyboard sends each call in one command of its own.
+// A page of a test, which may share its browser with others, brings its window to the
+// front for each key it sends (withActiveWindow: Firefox runs a key's default action only
+// in its active window). Over the DevTools protocol puppeteer's press and type call its
+// down and up: those go on in the turn already taken.
 function keysToActiveWindow(page) {
-    if (page.browser().protocol === 'cdp') return;
     const keyboard = page.keyboard;
+    let inWindow = false;
     for (const name of ['down', 'up', 'press', 'type', 'sendCharacter']) {
         const send = keyboard[name].bind(keyboard);
-        keyboard[name] = (...args) => withActiveWindow(page, () => send(...args));
+        keyboard[name] = (...args) => (inWindow ? send(...args) : withActiveWindow(page, async () => {
+            inWindow = true;
+            try {
+                return await send(...args);
+            } finally {
+                inWindow = false;
+            }
+        }));
     }
 }
 

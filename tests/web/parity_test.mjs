@@ -1,7 +1,6 @@
 // Parity of the page with the desktop window: every replay scenario and a few hundred
 // random sessions give the same output through web-replay as through rotasi-replay. One
-// browser serves the whole run, its windows (a few in Chromium) playing a script each at a
-// time, the page loaded afresh for each script.
+// browser window serves the whole run, the page loaded afresh for each script.
 //   node tests/web/parity_test.mjs DESKTOP_REPLAY [SESSIONS] [--browser chromium|firefox]
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -17,9 +16,11 @@ const count = Number(sessionsArg ?? process.env.ROTASI_WEB_SESSIONS ?? 200);
 const probe = await runDesktop(desktop, 'type trx \u00f1\ndump\n');
 const nonAscii = probe.status === 0;
 
-// In Chromium a few scripts at a time, each in a window of its own (scriptsAtOnce).
+// One script at a time (scriptsAtOnce): a script keeps the machine's cores busy on its own
+// (the browser's processes and the page), and the two browsers' runs go side by side under
+// ctest.
 const browser = testBrowser();
-const width = scriptsAtOnce(browser);
+const width = scriptsAtOnce();
 const started = Date.now();
 // In Chromium the scripts play in its headless shell, the same engine without the browser's
 // own window to draw for each load and each caption; the bad-input table (tools/web-replay)

@@ -44,13 +44,12 @@ export async function whenReady(page, errors = [], timeout = 20000) {
         });
 }
 
-// Runs `job` with `page`'s window the active one of its browser. Firefox runs the default
-// action of a key, Return or Space on a button, Return in the failure's dialog, and shows a
-// focus ring only in its active window (a key's events and typing reach every window):
-// where several pages share one Firefox, such a key goes to its window brought to the
-// front first. Chromium runs them in every window.
+// Runs `job` with `page`'s window the active one of its browser, as a person's keys go to
+// the window in front. Firefox runs the default action of a key, Return or Space on a
+// button, Return in the failure's dialog, and shows a focus ring only in its active window
+// (a key's events and typing reach every window): where several pages share one browser,
+// such a key goes to its window brought to the front first.
 export function withActiveWindow(page, job) {
-    if (page.browser().protocol === 'cdp') return job();
     return inTurn(page.browser(), async () => {
         await page.bringToFront();
         return job();
