@@ -39,10 +39,10 @@ export const PAGES_AT_ONCE = Number(process.env.ROTASI_WEB_PAGES ?? 3);
 // number): one. Such a run keeps its browser busy all the time, so more at once gain
 // little on two cores and cost more processor time: every Firefox window adds to the work
 // of its one parent process, where the automation runs and hands each event on to the
-// page's process (three windows took a fifth more processor time for the same scripts and
-// finished no sooner), and three Chromium windows took a sixth more for a sixteenth less
-// time, a failure's dialog in a window behind the others now and then closing without
-// giving the focus back.
+// page's process (three windows took over a quarter more processor time for the same
+// scripts and finished no sooner), and three Chromium windows took a fifth more, a
+// failure's dialog in a window behind the others now and then closing without giving the
+// focus back.
 export function scriptsAtOnce() {
     return Number(process.env.ROTASI_WEB_PAGES ?? 1);
 }
