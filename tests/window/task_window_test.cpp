@@ -31,17 +31,6 @@ using namespace rotasi;
 
 namespace {
 
-// A sentence of the task's, as the installed translation says it.
-QString taskSentence(TaskSentence name)
-{
-    const Sentence& sentence = kTaskSentences.sentences[static_cast<std::size_t>(name)];
-    return QCoreApplication::translate(kTaskSentences.context, sentence.source, sentence.key);
-}
-
-} // namespace
-
-namespace {
-
 bool isOutline(QColor c)
 {
     return std::abs(c.red() - kOutlineColour.red) < 40 && c.green() < 60
@@ -61,7 +50,7 @@ int outlinePixels(const QImage& frame)
 // The log's task line for a key of tests/data/hostile_links.json ("task" or a refusal's):
 // the task's sentence of that key, as the installed translation says it, with `fill` as
 // its %1.
-QString taskSentence(const QString& key, int fill)
+QString taskSentence(const QString& key, int fill = 0)
 {
     for (const Sentence& sentence : kTaskSentences.sentences) {
         if (key != QLatin1String(sentence.key)) continue;
@@ -169,7 +158,7 @@ void TaskWindowTest::taskDrawsItsOutlineAndOpensTheLog()
         dashed += isOutline(image.pixelColor(184, y)) || isOutline(image.pixelColor(185, y));
     QVERIFY2(dashed > 20 && dashed < 66, qPrintable(QString::number(dashed)));
     QVERIFY(window_->stepLog() && window_->stepLog()->isVisible());
-    QCOMPARE(logLabel("steps_task")->text(), taskSentence(TaskSentence::Task));
+    QCOMPARE(logLabel("steps_task")->text(), taskSentence(QStringLiteral("task")));
     QCOMPARE(logLabel("steps_verdict")->text(), window_->verdictLine());
     QVERIFY(window_->verdictLine().startsWith(QStringLiteral("Not yet")));
 }
@@ -195,7 +184,7 @@ void TaskWindowTest::refusedTaskLeavesTheWindowAsItWas()
     QCOMPARE(textOf("sx"), QStringLiteral("2"));
     QCOMPARE(window_->record().size(), 0u);
     QCOMPARE(window_->verdictLine(), QString());
-    QCOMPARE(logLabel("steps_task")->text(), taskSentence(TaskSentence::RefusedTarget));
+    QCOMPARE(logLabel("steps_task")->text(), taskSentence(QStringLiteral("refused, target")));
     QCOMPARE(drawing(), designed);
 }
 

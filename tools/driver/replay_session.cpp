@@ -189,9 +189,9 @@ void ReplaySession::steps()
 {
     const StepLog* log = window_.stepLog();
     const auto* table = log ? log->findChild<QTableView*>(QStringLiteral("steps_table")) : nullptr;
-    const StepModel unopened(window_.session(), nullptr);
-    const QAbstractItemModel& model
-        = table ? *table->model() : static_cast<const QAbstractItemModel&>(unopened);
+    std::optional<StepModel> unopened;
+    if (!table) unopened.emplace(window_.session(), nullptr);
+    const QAbstractItemModel& model = table ? *table->model() : *unopened;
     const auto cell = [&](int row, StepColumn column) {
         return model.index(row, static_cast<int>(column)).data().toString().toStdString();
     };
