@@ -57,22 +57,30 @@ rotasi_layer(scene BELOW rotasi_runtime SOURCES
 )
 
 rotasi_layer(transforms BELOW rotasi_scene SOURCES
+    ${ROTASI_ROOT}/transforms/dilation.cpp
+    ${ROTASI_ROOT}/transforms/matrix_map.cpp
+    ${ROTASI_ROOT}/transforms/mirror.cpp
     ${ROTASI_ROOT}/transforms/panel_values.cpp
     ${ROTASI_ROOT}/transforms/reflection.cpp
     ${ROTASI_ROOT}/transforms/rotation.cpp
     ${ROTASI_ROOT}/transforms/scaling.cpp
     ${ROTASI_ROOT}/transforms/shear.cpp
+    ${ROTASI_ROOT}/transforms/start_triangle.cpp
     ${ROTASI_ROOT}/transforms/translation.cpp
+    ${ROTASI_ROOT}/transforms/turn_about.cpp
 )
 
 rotasi_layer(form BELOW rotasi_transforms SOURCES
     ${ROTASI_ROOT}/form/command.cpp
     ${ROTASI_ROOT}/form/design.cpp
     ${ROTASI_ROOT}/form/form_json.cpp
+    ${ROTASI_ROOT}/form/more_design.cpp
 )
 
 rotasi_layer(record BELOW rotasi_form SOURCES
     ${ROTASI_ROOT}/record/affine.cpp
+    ${ROTASI_ROOT}/record/log_text.cpp
+    ${ROTASI_ROOT}/record/named_map.cpp
     ${ROTASI_ROOT}/record/step_record.cpp
     ${ROTASI_ROOT}/record/step_text.cpp
 )
@@ -88,5 +96,6 @@ rotasi_layer(task BELOW rotasi_record SOURCES
 
 # One student's whole state, which both front ends hold: the layer above all the others.
 rotasi_layer(session BELOW rotasi_task SOURCES
+    ${ROTASI_ROOT}/session/guide.cpp
     ${ROTASI_ROOT}/session/session.cpp
 )

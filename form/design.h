@@ -41,6 +41,15 @@ int decodeEighths(Size stored, Size shown);
 inline constexpr int kHintMaximumWidthPixels = 260;
 inline constexpr int kHintGapPixels = 2;
 
+// The guide the last step of the second panel leaves on the drawing: its mirror line,
+// dashed across the whole drawing, or its centre P as a small ring; in a blue that is
+// neither the axes' red nor the triangle's green. Dash and gap, and the ring's radius, in
+// pixels.
+inline constexpr Rgb kGuideColour { 0, 64, 224 };
+inline constexpr int kGuideDashPixels = 6;
+inline constexpr int kGuideGapPixels = 4;
+inline constexpr int kCentreMarkPixels = 4;
+
 // The window's controls as designed, in tab order; the credit label, which takes no focus,
 // last. The page and the window both build their controls from it.
 std::span<const Control> designControls();

@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "design.h"
+#include "more_design.h"
 
 #include <string_view>
 
@@ -122,6 +123,16 @@ std::string sentenceSetsJson(std::span<const SentenceSet> sets)
     return out + "]";
 }
 
+std::string morePanelJson()
+{
+    std::string controls;
+    for (const Control& control : morePanelControls())
+        controls += (controls.empty() ? "" : ",") + controlJson(control);
+    const std::string texts = sentenceSetsJson(std::span(&kMorePanelTexts, 1));
+    return "{\"size\":" + numbers({ kMorePanelSize.width, kMorePanelSize.height })
+        + ",\"controls\":[" + controls + "],\"texts\":" + texts.substr(1, texts.size() - 2) + "}";
+}
+
 std::string formJson(std::span<const Control> controls, std::string_view members)
 {
     std::string out = "{\"twipsPerPixel\":" + std::to_string(kTwipsPerPixel)
@@ -132,7 +143,10 @@ std::string formJson(std::span<const Control> controls, std::string_view members
         + numbers({ kButtonPicturePixels.width, kButtonPicturePixels.height })
         + ",\"buttonFrame\":" + std::to_string(kPictureButtonFramePixels)
         + ",\"hint\":{\"maximumWidth\":" + std::to_string(kHintMaximumWidthPixels)
-        + ",\"gap\":" + std::to_string(kHintGapPixels) + "},\"controls\":[";
+        + ",\"gap\":" + std::to_string(kHintGapPixels) + "},\"guide\":{\"colour\":"
+        + numbers({ kGuideColour.red, kGuideColour.green, kGuideColour.blue }) + ",\"dash\":"
+        + std::to_string(kGuideDashPixels) + ",\"gap\":" + std::to_string(kGuideGapPixels)
+        + ",\"centreMark\":" + std::to_string(kCentreMarkPixels) + "},\"controls\":[";
     for (const Control& control : controls)
         out += (&control == controls.data() ? "" : ",") + controlJson(control);
     return out + "]" + std::string(members) + "}";

@@ -5,6 +5,7 @@
 #include "scene/scene.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -19,13 +20,16 @@ using Corners = std::array<Point, 3>;
 struct Composition {
     Affine map;
     Corners base {};
+    // How many steps it composes.
+    std::size_t steps = 0;
 };
 
 // One click that went through, as the record keeps it.
 struct Step {
     Command command = Command::Reset;
-    // The numbers as Val read them, in the order of the row's boxes (none for Refleksi and
-    // resset), and for Refleksi the option selected, if any.
+    // The numbers as Val read them, in the order of the row's boxes (commandBoxes; none for
+    // Refleksi, resset and the reflections in y = x and y = -x), and for Refleksi the
+    // option selected, if any.
     std::vector<double> numbers;
     std::optional<Option> axis;
     // The endpoints before and after, bit for bit: undo and redo put these back.

@@ -3,11 +3,13 @@
 #include "runtime/arithmetic.h"
 #include "runtime/val.h"
 #include "scene/caption.h"
+#include "transforms/matrix_map.h"
 #include "transforms/panel_view.h"
 #include "transforms/rotation.h"
 #include "transforms/scaling.h"
 #include "transforms/shear.h"
 #include "transforms/translation.h"
+#include "transforms/turn_about.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,54 @@ namespace {
 Corners cornersOf(const Scene& scene)
 {
     return triangleVertices(scene);
+}
+
+// The numbers of the boxes a command reads, in their order, as Val read them.
+std::vector<double> boxNumbers(Command command, const PanelView& panel)
+{
+    std::vector<double> numbers;
+    for (const Box box : commandBoxes(command))
+        numbers.push_back(Val(panel.text(box)));
+    return numbers;
+}
+
+// The maps of the second panel's operations, from the numbers they read (n).
+Affine secondPanelMap(Command command, const std::vector<double>& n, const PanelView& panel)
+{
+    switch (command) {
+    case Command::MirrorYX:
+        return { 0, 1, 1, 0, 0, 0 };
+    case Command::MirrorYMinusX:
+        return { 0, -1, -1, 0, 0, 0 };
+    case Command::MirrorX:
+        return { -1, 0, 0, 1, 2 * n[0], 0 };
+    case Command::MirrorY:
+        return { 1, 0, 0, -1, 0, 2 * n[0] };
+    case Command::MirrorPoint:
+        return { -1, 0, 0, -1, 2 * n[0], 2 * n[1] };
+    case Command::RotateAbout: {
+        // p' = P + R (p - P): the vector is P - R P.
+        const Turn t = turnAboutTurn(panel);
+        const double a = n[1];
+        const double b = n[2];
+        return { t.cosine, -t.sine, t.sine, t.cosine, a - (a * t.cosine - b * t.sine),
+            b - (a * t.sine + b * t.cosine) };
+    }
+    case Command::Dilate: {
+        const double k = n[0];
+        return { k, 0, 0, k, n[1] - k * n[1], n[2] - k * n[2] };
+    }
+    case Command::Matrix:
+        return { n[0], n[1], n[2], n[3], n[4], n[5] };
+    case Command::Inverse: {
+        const double det = n[0] * n[3] - n[1] * n[2];
+        const Affine inverse { n[3] / det, -n[1] / det, -n[2] / det, n[0] / det, 0, 0 };
+        const Vector back = inverse.apply({ n[4], n[5] });
+        return { inverse.a, inverse.b, inverse.c, inverse.d, -back.x, -back.y };
+    }
+    default:
+        return {};
+    }
 }
 
 // What the click read and the map it applied, from the numbers it used: the same
@@ -60,6 +110,11 @@ void describeClick(Step& step, const PanelView& panel)
         break;
     }
     case Command::Reset:
+    case Command::Start:
+        break;
+    default:
+        step.numbers = boxNumbers(step.command, panel);
+        step.map = secondPanelMap(step.command, step.numbers, panel);
         break;
     }
 }
@@ -68,7 +123,7 @@ void describeClick(Step& step, const PanelView& panel)
 
 StepRecord::StepRecord(const Scene& scene)
     : start_(cornersOf(scene))
-    , startComposition_ { Affine {}, start_ }
+    , startComposition_ { Affine {}, start_, 0 }
 {
 }
 
@@ -83,8 +138,9 @@ const Step& StepRecord::run(Command command, Scene& scene, const PanelView& pane
     step.cornersAfter = cornersOf(scene);
     describeClick(step, panel);
     step.composition = command == Command::Reset
-        ? Composition { Affine {}, step.cornersAfter }
-        : Composition { composition().map.then(step.map), composition().base };
+        ? Composition { Affine {}, step.cornersAfter, 0 }
+        : Composition { composition().map.then(step.map), composition().base,
+              composition().steps + 1 };
 
     steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
     steps_.push_back(std::move(step));

@@ -24,6 +24,17 @@ enum class StepSentence {
     Shear, // shx and shy
     Reset,
     Composition, // %1 the matrix, %2 the vector, %3 the drift in twips
+    MirrorYX,
+    MirrorYMinusX,
+    MirrorX, // x = %1
+    MirrorY, // y = %1
+    MirrorPoint, // P(%1, %2)
+    MirrorOrigin,
+    RotationAbout, // P(%1, %2), %3 degrees
+    DilationAbout, // P(%1, %2), factor %3
+    Matrix, // %1 the matrix and vector typed
+    Inverse, // %1 the matrix and vector typed
+    Named, // %1 the one transformation the composition is
     Count
 };
 extern const SentenceSet kStepSentences;

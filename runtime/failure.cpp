@@ -25,6 +25,8 @@ const char* kindName(FailureKind kind) noexcept
         return "invalid";
     case FailureKind::DivisionByZero:
         return "division-by-zero";
+    case FailureKind::Singular:
+        return "singular";
     }
     return "invalid";
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 namespace rotasi {
 
 // Why a step of a handler could not go on.
-enum class FailureKind { Overflow, Invalid, DivisionByZero };
+enum class FailureKind { Overflow, Invalid, DivisionByZero, Singular };
+inline constexpr std::size_t kFailureKindCount = 4;
 
 // The one exception every core step throws; the window catches it per click.
 class Failure : public std::runtime_error {
@@ -26,7 +28,8 @@ private:
     std::string box_;
 };
 
-// Short stable name of a kind: "overflow", "invalid", "division-by-zero".
+// Short stable name of a kind: "overflow", "invalid", "division-by-zero",
+// "singular" (a matrix with no inverse).
 const char* kindName(FailureKind kind) noexcept;
 
 } // namespace rotasi

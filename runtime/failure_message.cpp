@@ -19,8 +19,11 @@ constexpr Sentence kFailures[] = {
     QT_TRANSLATE_NOOP3("Failure", "a number is too large", "overflow"),
     QT_TRANSLATE_NOOP3("Failure", "a calculation has no valid result", "invalid"),
     QT_TRANSLATE_NOOP3("Failure", "a division by zero", "division-by-zero"),
+    QT_TRANSLATE_NOOP3("Failure", "the matrix has determinant 0, so it has no inverse", "singular"),
 };
 static_assert(std::size(kFailures) == FailurePatterns::kCount);
+static_assert(FailurePatterns::kCount - static_cast<std::size_t>(FailureSentence::Overflow)
+    == kFailureKindCount);
 
 FailureSentence causeOf(FailureKind kind)
 {

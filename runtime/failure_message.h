@@ -11,7 +11,7 @@ namespace rotasi {
 // The sentences of a failed click (kFailureSentences has their English sources): the
 // message without a box to blame and the one naming the box by its placeholder, then the
 // cause of each FailureKind, in that enum's order.
-enum class FailureSentence { Plain, WithBox, Overflow, Invalid, DivisionByZero, Count };
+enum class FailureSentence { Plain, WithBox, Overflow, Invalid, DivisionByZero, Singular, Count };
 extern const SentenceSet kFailureSentences;
 using FailurePatterns = Sentences<FailureSentence>;
 

@@ -24,6 +24,7 @@ constexpr std::array<Line, 5> kDesignLines { {
 
 Scene::Scene()
     : lines_(kDesignLines)
+    , start_ { kDesignLines[2], kDesignLines[3], kDesignLines[4] }
 {
 }
 
@@ -67,7 +68,25 @@ void Scene::setTriangle(const Triangle& triangle)
 
 void Scene::reset()
 {
-    setTriangle({ kDesignLines[2], kDesignLines[3], kDesignLines[4] });
+    setTriangle(start_);
+}
+
+void Scene::setStart(const Triangle& triangle)
+{
+    start_ = triangle;
+    setTriangle(triangle);
+}
+
+bool Scene::hasDesignedStart() const
+{
+    for (std::size_t edge = 0; edge < start_.size(); ++edge) {
+        const Line& now = start_[edge];
+        const Line& designed = kDesignLines[edge + 2];
+        if (now.x1 != designed.x1 || now.y1 != designed.y1 || now.x2 != designed.x2
+            || now.y2 != designed.y2)
+            return false;
+    }
+    return true;
 }
 
 } // namespace rotasi

@@ -32,11 +32,19 @@ public:
     Triangle triangle() const;
     void setTriangle(const Triangle& triangle);
 
-    // Puts the triangle back on its design endpoints; the axes stay.
+    // Puts the triangle back on its start: the design endpoints until another start is set.
+    // The axes stay.
     void reset();
+
+    // Makes `triangle` the start that reset returns to, and puts the triangle there.
+    void setStart(const Triangle& triangle);
+    // The start reset returns to, and whether it is still the designed one.
+    const Triangle& start() const { return start_; }
+    bool hasDesignedStart() const;
 
 private:
     std::array<Line, 5> lines_;
+    Triangle start_;
 };
 
 } // namespace rotasi

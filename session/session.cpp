@@ -2,6 +2,7 @@
 
 #include "runtime/number_text.h"
 #include "runtime/pattern.h"
+#include "runtime/val.h"
 #include "scene/caption.h"
 
 #include <utility>
@@ -41,22 +42,49 @@ void Session::setSentence(std::size_t set, std::size_t index, std::string text)
 
 std::optional<Failure> Session::click(Command command, const PanelView& panel)
 {
+    if (!isStep(command)) return setStart(panel);
     try {
         record_.run(command, scene_, panel);
     } catch (const Failure& failure) {
         return failure;
     }
+    showsGuide_ = true;
+    return std::nullopt;
+}
+
+std::optional<Failure> Session::setStart(const PanelView& panel)
+{
+    StartNumbers numbers {};
+    try {
+        const auto boxes = commandBoxes(Command::Start);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            numbers[i] = Val(panel.text(boxes[i]));
+        runCommand(Command::Start, scene_, panel);
+    } catch (const Failure& failure) {
+        return failure;
+    }
+    start_ = numbers;
+    record_ = StepRecord(scene_);
+    showsGuide_ = false;
     return std::nullopt;
 }
 
 void Session::undo()
 {
     record_.undo(scene_);
+    showsGuide_ = false;
 }
 
 void Session::redo()
 {
     record_.redo(scene_);
+    showsGuide_ = false;
+}
+
+std::optional<Guide> Session::guide() const
+{
+    if (!showsGuide_ || record_.size() == 0) return std::nullopt;
+    return guideOf(record_.step(record_.size() - 1), scene_);
 }
 
 OpenedLink Session::openLink(std::string_view text)
@@ -66,6 +94,15 @@ OpenedLink Session::openLink(std::string_view text)
     task_ = std::move(link.task);
     linkProblem_ = link.problem;
     linkProblemStep_ = link.problemStep;
+    showsGuide_ = false;
+    if (link.start) {
+        TaskStep start { Command::Start, { link.start->begin(), link.start->end() }, std::nullopt };
+        if (setStart(panelOf(start))) {
+            // Too near the edge of what can be drawn once the origin is added.
+            task_.reset();
+            linkProblem_ = LinkProblem::StartRange;
+        }
+    }
     opened.showsTask = task_ || linkProblem_ != LinkProblem::None;
     if (task_) opened.stop = replaySteps(task_->steps, record_, scene_);
     return opened;
@@ -104,6 +141,7 @@ std::optional<std::string> Session::taskQuery(bool withSteps) const
     Task sent;
     sent.target = withSteps && target() ? target() : triangleVertices(scene_);
     if (task_) sent.tolerance = task_->tolerance;
+    if (!scene_.hasDesignedStart()) sent.start = start_;
     if (withSteps) {
         std::optional<std::vector<TaskStep>> steps = stepsToSend(record_);
         if (!steps) return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "guide.h"
+#include "record/log_text.h"
 #include "record/step_record.h"
 #include "record/step_text.h"
 #include "runtime/failure.h"
@@ -56,13 +58,20 @@ public:
 
     // Runs a command button's handler on the panel through the record, which keeps the
     // step. A failure leaves the scene and the record as they were and is returned.
+    // "Start triangle" (Command::Start) puts the triangle on the corners typed and begins
+    // the record anew from them: step 0 shows them, and resset returns to them.
     std::optional<Failure> click(Command command, const PanelView& panel);
     // The last step undone, or the last one undone redone; nothing when there is none.
     void undo();
     void redo();
 
-    // Opens a teacher's link, or its query alone: keeps its task and what of it could not
-    // be read, and replays the task's steps (stopping, as a click would, at one that fails).
+    // The mirror line or centre the last click left on the drawing, when it was one of the
+    // second panel's; the next step, an undo or a redo takes it away.
+    std::optional<Guide> guide() const;
+
+    // Opens a teacher's link, or its query alone: puts the triangle on its start, if it
+    // gives one, keeps its task and what of it could not be read, and replays the task's
+    // steps (stopping, as a click would, at one that fails).
     OpenedLink openLink(std::string_view link);
     const std::optional<Task>& task() const { return task_; }
     // The task's target, when the link gave a task with one.
@@ -93,9 +102,14 @@ public:
         std::string_view operation, std::string_view boxPlaceholder, FailureKind kind) const;
 
 private:
+    std::optional<Failure> setStart(const PanelView& panel);
+
     Scene scene_;
     StepRecord record_ { scene_ };
     std::optional<Task> task_;
+    // The corners of the start as typed, where one was set: a link carries them as typed.
+    std::optional<StartNumbers> start_;
+    bool showsGuide_ = false;
     LinkProblem linkProblem_ = LinkProblem::None;
     std::size_t linkProblemStep_ = 0;
 

@@ -6,6 +6,7 @@
 #include "runtime/sentence_mark.h"
 #include "runtime/val.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -38,6 +39,12 @@ constexpr Sentence kTaskLines[] = {
     //: %1 is the most steps a link may carry.
     QT_TRANSLATE_NOOP3("Task", "The task in this link was left out: it has more than %1 steps.",
         "refused, too many"),
+    QT_TRANSLATE_NOOP3("Task",
+        "The task in this link was left out: its start triangle is not six numbers.",
+        "refused, start"),
+    QT_TRANSLATE_NOOP3("Task",
+        "The task in this link was left out: a corner of its start triangle is too far away.",
+        "refused, start range"),
     //: %1 is the most steps a link may carry.
     QT_TRANSLATE_NOOP3("Task",
         "More than %1 steps since the last resset: a link cannot carry them.", "too many steps"),
@@ -52,19 +59,44 @@ std::string linkBoxName(std::size_t box)
     return std::string(name.starts_with(prefix) ? name.substr(prefix.size()) : name);
 }
 
-struct CommandName {
+// How a step is written in langkah=: its name, then after the colon its line (for the
+// reflections of the second panel) and its numbers. `numbers` is how many there are at
+// least; the matrix and its inverse may add the vector (e, f), 0, 0 when left out, and the
+// second panel's rotation and dilation the centre "@A,B" (a rotation without one is the
+// designed Rotasi's, a dilation without one is about O). A form with no numbers and no
+// line takes no colon.
+enum class Centre { None, Required, Optional };
+struct StepForm {
     const char* name;
+    const char* line;
     Command command;
     std::size_t numbers;
+    Centre centre = Centre::None;
 };
-constexpr CommandName kCommandNames[] = {
-    { "translasi", Command::Translasi, 2 },
-    { "skala", Command::Skala, 2 },
-    { "refleksi", Command::Refleksi, 0 },
-    { "rotasi", Command::Rotasi, 1 },
-    { "shear", Command::Shear, 2 },
-    { "resset", Command::Reset, 0 },
+constexpr StepForm kStepForms[] = {
+    { "translasi", "", Command::Translasi, 2 },
+    { "skala", "", Command::Skala, 2 },
+    { "refleksi", "", Command::Refleksi, 0 },
+    { "rotasi", "", Command::Rotasi, 1 },
+    { "shear", "", Command::Shear, 2 },
+    { "resset", "", Command::Reset, 0 },
+    // The lines with no number first: "y=-x" is read as that line, not as y = k.
+    { "refleksi", "y=x", Command::MirrorYX, 0 },
+    { "refleksi", "y=-x", Command::MirrorYMinusX, 0 },
+    { "refleksi", "x=", Command::MirrorX, 1 },
+    { "refleksi", "y=", Command::MirrorY, 1 },
+    { "refleksi", "titik=", Command::MirrorPoint, 2 },
+    { "rotasi", "", Command::RotateAbout, 1, Centre::Required },
+    { "dilatasi", "", Command::Dilate, 1, Centre::Optional },
+    { "matriks", "", Command::Matrix, 4 },
+    { "balikan", "", Command::Inverse, 4 },
 };
+
+// The matrix and its inverse take the vector (e, f) as two more numbers.
+bool takesVector(Command command)
+{
+    return command == Command::Matrix || command == Command::Inverse;
+}
 
 // A number as a link writes it: all of the text, as Val reads it, finite.
 std::optional<double> strictNumber(std::string_view text)
@@ -100,35 +132,91 @@ std::optional<std::vector<double>> strictNumbers(std::string_view text)
     return numbers;
 }
 
+// The numbers of a step of form `form`, from the text after its line; nothing when they
+// do not fit it.
+std::optional<std::vector<double>> formNumbers(const StepForm& form, std::string_view text)
+{
+    const std::size_t at = text.find('@');
+    const bool hasCentre = at != std::string_view::npos;
+    if (hasCentre ? form.centre == Centre::None : form.centre == Centre::Required)
+        return std::nullopt;
+    std::optional<std::vector<double>> numbers = strictNumbers(text.substr(0, at));
+    if (!numbers) return std::nullopt;
+    const bool withVector = takesVector(form.command) && numbers->size() == form.numbers + 2;
+    if (numbers->size() != form.numbers && !withVector) return std::nullopt;
+    if (takesVector(form.command) && !withVector) numbers->insert(numbers->end(), { 0.0, 0.0 });
+    if (form.centre != Centre::None) {
+        const std::optional<std::vector<double>> centre
+            = hasCentre ? strictNumbers(text.substr(at + 1)) : std::vector<double> { 0, 0 };
+        if (!centre || centre->size() != 2) return std::nullopt;
+        numbers->insert(numbers->end(), centre->begin(), centre->end());
+    }
+    return numbers;
+}
+
+// The form a step is written in: the first whose name and line fit. A rotation is the
+// second panel's exactly when it has a centre. Nothing for a name or a line unknown.
+const StepForm* formOf(std::string_view name, bool hasColon, std::string_view rest)
+{
+    for (const StepForm& form : kStepForms) {
+        if (name != form.name) continue;
+        if (form.command == Command::Refleksi) {
+            if (!hasColon || rest == "x" || rest == "y") return &form;
+            continue;
+        }
+        if (form.command == Command::Rotasi && rest.find('@') != std::string_view::npos) continue;
+        const std::string_view line = form.line;
+        const bool fits
+            = form.numbers == 0 && !line.empty() ? rest == line : rest.starts_with(line);
+        if (fits) return &form;
+    }
+    return nullptr;
+}
+
 // One step of langkah=, or the problem with it.
 std::pair<std::optional<TaskStep>, LinkProblem> readStep(std::string_view text)
 {
     const std::size_t colon = text.find(':');
+    const bool hasColon = colon != std::string_view::npos;
     const std::string_view name = text.substr(0, colon);
-    const std::string_view rest
-        = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
-    for (const CommandName& known : kCommandNames) {
-        if (name != known.name) continue;
-        TaskStep step { known.command, {}, std::nullopt };
-        if (known.command == Command::Refleksi) {
-            if (colon == std::string_view::npos) return { step, LinkProblem::None };
-            if (rest == "x") step.axis = Option::Option1;
-            if (rest == "y") step.axis = Option::Option2;
-            if (!step.axis) return { std::nullopt, LinkProblem::StepNumbers };
-            return { step, LinkProblem::None };
-        }
-        if (known.numbers == 0)
-            return colon == std::string_view::npos
-                ? std::pair { std::optional(step), LinkProblem::None }
-                : std::pair { std::optional<TaskStep>(), LinkProblem::StepNumbers };
-        const std::optional<std::vector<double>> numbers
-            = colon == std::string_view::npos ? std::nullopt : strictNumbers(rest);
-        if (!numbers || numbers->size() != known.numbers)
-            return { std::nullopt, LinkProblem::StepNumbers };
-        step.numbers = *numbers;
+    const std::string_view rest = hasColon ? text.substr(colon + 1) : std::string_view();
+    const StepForm* form = formOf(name, hasColon, rest);
+    if (!form) {
+        // A name this program has, with what follows it in no form of that name.
+        const bool named = std::ranges::any_of(
+            kStepForms, [&](const StepForm& known) { return name == known.name; });
+        return { std::nullopt, named ? LinkProblem::StepNumbers : LinkProblem::StepUnknown };
+    }
+    TaskStep step { form->command, {}, std::nullopt };
+    if (form->command == Command::Refleksi) {
+        if (rest == "x") step.axis = Option::Option1;
+        if (rest == "y") step.axis = Option::Option2;
         return { step, LinkProblem::None };
     }
-    return { std::nullopt, LinkProblem::StepUnknown };
+    const std::string_view line = form->line;
+    if (form->numbers == 0) {
+        if (hasColon != !line.empty()) return { std::nullopt, LinkProblem::StepNumbers };
+        return { step, LinkProblem::None };
+    }
+    const std::optional<std::vector<double>> numbers
+        = hasColon ? formNumbers(*form, rest.substr(line.size())) : std::nullopt;
+    if (!numbers) return { std::nullopt, LinkProblem::StepNumbers };
+    step.numbers = *numbers;
+    return { step, LinkProblem::None };
+}
+
+// awal=: six numbers, each a coordinate a corner can be drawn at.
+std::pair<std::optional<StartNumbers>, LinkProblem> readStart(std::string_view text)
+{
+    const std::optional<std::vector<double>> numbers = strictNumbers(text);
+    if (!numbers || numbers->size() != 6) return { std::nullopt, LinkProblem::Start };
+    StartNumbers start {};
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        if (std::fabs((*numbers)[i]) > kFarthestCorner)
+            return { std::nullopt, LinkProblem::StartRange };
+        start[i] = (*numbers)[i];
+    }
+    return { start, LinkProblem::None };
 }
 
 // The task part of a link (target=, toleransi=, langkah=), each key read by `once`.
@@ -226,19 +314,39 @@ Link readLink(std::string_view text)
         link.problem = LinkProblem::TooLong;
         return link;
     }
+    if (const std::optional<std::string> start = once("awal")) {
+        auto [corners, problem] = readStart(*start);
+        link.start = corners;
+        link.problem = problem;
+        if (problem != LinkProblem::None) return link;
+    }
     readTask(link, once);
+    if (link.task) link.task->start = link.start;
     return link;
 }
 
 std::string stepText(const TaskStep& step)
 {
-    for (const CommandName& known : kCommandNames) {
-        if (known.command != step.command) continue;
-        std::string text = known.name;
-        if (step.command == Command::Refleksi && step.axis)
-            text += step.axis == Option::Option1 ? ":x" : ":y";
-        for (std::size_t i = 0; i < step.numbers.size(); ++i)
-            text += (i == 0 ? ":" : ",") + numberText(step.numbers[i]);
+    if (step.command == Command::Refleksi)
+        return step.axis ? (step.axis == Option::Option1 ? "refleksi:x" : "refleksi:y")
+                         : "refleksi";
+    for (const StepForm& form : kStepForms) {
+        if (form.command != step.command) continue;
+        std::vector<double> numbers = step.numbers;
+        std::vector<double> centre;
+        if (form.centre != Centre::None && numbers.size() == form.numbers + 2) {
+            centre.assign(numbers.end() - 2, numbers.end());
+            numbers.resize(form.numbers);
+            // A dilation about O is written without its centre, as a teacher would.
+            if (form.centre == Centre::Optional && centre[0] == 0 && centre[1] == 0) centre.clear();
+        }
+        if (takesVector(step.command) && numbers.size() == 6 && numbers[4] == 0 && numbers[5] == 0)
+            numbers.resize(4);
+        std::string text = form.name;
+        if (*form.line || !numbers.empty()) text += std::string(":") + form.line;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            text += (i == 0 ? "" : ",") + numberText(numbers[i]);
+        if (!centre.empty()) text += "@" + numberText(centre[0]) + "," + numberText(centre[1]);
         return text;
     }
     return {};
@@ -261,6 +369,12 @@ std::string taskQuery(const Task& task)
             corners
                 += (corners.empty() ? "" : ",") + numberText(corner.x) + "," + numberText(corner.y);
         add("target=" + escaped(corners));
+    }
+    if (task.start) {
+        std::string corners;
+        for (const double number : *task.start)
+            corners += (corners.empty() ? "" : ",") + numberText(number);
+        add("awal=" + escaped(corners));
     }
     if (task.tolerance != kDefaultTolerance)
         add("toleransi=" + escaped(numberText(task.tolerance)));

@@ -21,6 +21,8 @@ enum class LinkProblem {
     StepUnknown, // a step names no command this program has
     StepNumbers, // a step's numbers are malformed or too many or too few
     TooManySteps, // over kMostSteps steps
+    Start, // awal= is not six numbers
+    StartRange, // a corner of awal= is too far away to draw
 };
 
 // The longest text a link may put in a box: far more than any number a student types
@@ -39,13 +41,15 @@ enum class TaskSentence {
     RefusedStepUnknown,
     RefusedStepNumbers,
     RefusedTooMany,
+    RefusedStart,
+    RefusedStartRange,
     TooManyToSend,
     Count
 };
 extern const SentenceSet kTaskSentences;
 using TaskPatterns = Sentences<TaskSentence>;
 static_assert(
-    static_cast<int>(TaskSentence::RefusedTooMany) == static_cast<int>(LinkProblem::TooManySteps));
+    static_cast<int>(TaskSentence::RefusedStartRange) == static_cast<int>(LinkProblem::StartRange));
 
 // The sentence saying why a link's task was left out; the problem is not None.
 TaskSentence refusalOf(LinkProblem problem);
@@ -56,6 +60,8 @@ struct Link {
     std::array<std::optional<std::string>, kBoxCount> boxes;
     std::optional<Option> option;
     std::optional<Task> task;
+    // The starting triangle's corners, from awal=, when it gave six numbers in range.
+    std::optional<StartNumbers> start;
     LinkProblem problem = LinkProblem::None;
     std::size_t problemStep = 0; // the step at fault, counted from 1
 };
@@ -67,14 +73,19 @@ struct Link {
 //    unknown.
 //  - target=ax,ay,bx,by,cx,cy: the task's corners in Cartesian twips; toleransi=N;
 //    langkah=translasi:2,1;rotasi:90;refleksi:x;skala:2,2;shear:0.5,0;resset (refleksi
-//    alone for a click with no option). A target or a step makes a task: steps alone
-//    replay with nothing to reach, a tolerance alone does nothing. A key given twice is
-//    left out, as above.
+//    alone for a click with no option), and the second panel's refleksi:y=x,
+//    refleksi:y=-x, refleksi:x=H, refleksi:y=K, refleksi:titik=A,B, rotasi:THETA@A,B,
+//    dilatasi:K or dilatasi:K@A,B, matriks:A,B,C,D or matriks:A,B,C,D,E,F, and balikan:
+//    as matriks:. A target or a step makes a task: steps alone replay with nothing to
+//    reach, a tolerance alone does nothing. A key given twice is left out, as above.
+//  - awal=ax,ay,bx,by,cx,cy: the triangle to start from, in Cartesian twips. A start that
+//    cannot be read leaves the task out too, since its steps were made from it.
 // Everything is text or numbers: nothing in a link is ever markup or run as code.
 Link readLink(std::string_view link);
 
-// The query of a task, without "?": target=...[&toleransi=N][&langkah=...]. The tolerance
-// is written only when it is not the default, the steps only when there are any.
+// The query of a task, without "?": target=...[&awal=...][&toleransi=N][&langkah=...].
+// The start is written only when there is one, the tolerance only when it is not the
+// default, the steps only when there are any.
 std::string taskQuery(const Task& task);
 
 // A link's step as written in langkah=: "translasi:2,1", "refleksi:x", "resset".

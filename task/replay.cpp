@@ -7,9 +7,6 @@
 
 namespace rotasi {
 
-namespace {
-
-// A panel holding a step's numbers in the boxes its command reads, and its option.
 PanelValues panelOf(const TaskStep& step)
 {
     PanelValues panel;
@@ -19,8 +16,6 @@ PanelValues panelOf(const TaskStep& step)
     if (step.axis) panel.select(*step.axis);
     return panel;
 }
-
-} // namespace
 
 std::optional<ReplayStop> replaySteps(
     const std::vector<TaskStep>& steps, StepRecord& record, Scene& scene)

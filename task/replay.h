@@ -2,6 +2,7 @@
 
 #include "runtime/failure.h"
 #include "task.h"
+#include "transforms/panel_values.h"
 
 #include <optional>
 
@@ -16,6 +17,10 @@ struct ReplayStop {
     Command command;
     Failure failure;
 };
+
+// A panel holding a step's numbers in the boxes its command reads, as text that Val reads
+// back to the very same numbers, and its option.
+PanelValues panelOf(const TaskStep& step);
 
 // Runs a link's steps on the scene, one click each, through the record, with the numbers
 // put in the boxes as text that Val reads back to the very same numbers: the triangle

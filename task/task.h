@@ -4,6 +4,7 @@
 #include "record/step.h"
 #include "record/step_record.h"
 
+#include <array>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -31,8 +32,14 @@ struct TaskStep {
 // A teacher's task: the corners A, B, C to bring the triangle to, in Cartesian twips, how
 // near each corner must come to its own, and the steps to replay when the task opens. A
 // link of steps alone replays them, with nothing to reach.
+// The corners A, B, C of a starting triangle as typed, in Cartesian twips: ax, ay, bx, by,
+// cx, cy.
+using StartNumbers = std::array<double, 6>;
+
 struct Task {
     std::optional<Corners> target;
+    // The triangle the steps start from, where it is not the designed one.
+    std::optional<StartNumbers> start;
     double tolerance = kDefaultTolerance;
     std::vector<TaskStep> steps;
 };

@@ -20,7 +20,7 @@ public:
     void setSelected(Option option, bool selected);
 
 private:
-    std::array<std::string, kBoxCount> texts_;
+    std::array<std::string, kAllBoxCount> texts_;
     std::array<bool, kOptionCount> selected_ {};
 };
 

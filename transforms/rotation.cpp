@@ -25,9 +25,7 @@ void turnEndpoint(const Scene& scene, Turn turn, float& x, float& y)
 
 Turn turnOf(const PanelView& panel)
 {
-    const double degrees = Val(panel.text(Box::txt_sudut));
-    const double radians = checkedMul(degrees, kRadiansPerDegree);
-    return { checked(std::cos(radians)), checked(std::sin(radians)) };
+    return turnOfDegrees(Val(panel.text(Box::txt_sudut)));
 }
 
 Scene::Triangle turned(const Scene& scene, const PanelView& panel)
@@ -42,6 +40,12 @@ Scene::Triangle turned(const Scene& scene, const PanelView& panel)
 }
 
 } // namespace
+
+Turn turnOfDegrees(double degrees)
+{
+    const double radians = checkedMul(degrees, kRadiansPerDegree);
+    return { checked(std::cos(radians)), checked(std::sin(radians)) };
+}
 
 void rotate(Scene& scene, const PanelView& panel)
 {

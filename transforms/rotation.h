@@ -17,5 +17,7 @@ struct Turn {
     double sine;
 };
 Turn rotationTurn(const PanelView& panel);
+// The same for any angle in degrees, with the same true pi: every rotation turns this way.
+Turn turnOfDegrees(double degrees);
 
 } // namespace rotasi

@@ -311,7 +311,7 @@ const char* rotasi_box_hint(int box)
 // handed over.
 const char* rotasi_failure_message(int kind)
 {
-    if (!names(kind, static_cast<std::size_t>(FailureKind::DivisionByZero) + 1)) return handOut({});
+    if (!names(kind, kFailureKindCount)) return handOut({});
     const auto& arguments = state().failureArguments;
     return handOut(state().session.failureLine(
         arguments[Operation], arguments[BoxPlaceholder], static_cast<FailureKind>(kind)));

@@ -22,7 +22,9 @@ namespace {
 const StepPatterns kEnglish { "Start", "T(%1, %2)", "D[O, %1]", "S[O, %1, %2]",
     "Reflection in the X axis", "Reflection in the Y axis", "Reflection with no axis chosen",
     "R[O, %1°]", "Shear (%1, %2)", "resset: back to the start",
-    "M = %1, v = %2; at most %3 twips from the drawing" };
+    "M = %1, v = %2; at most %3 twips from the drawing", "M[y = x]", "M[y = −x]", "M[x = %1]",
+    "M[y = %1]", "M[P(%1, %2)]", "M[O]", "R[P(%1, %2), %3°]", "D[P(%1, %2), %3]", "Matrix %1",
+    "Inverse of %1", "= %1" };
 
 // A click: the command, and what is typed into the boxes or selected before it.
 struct Click {
@@ -120,8 +122,9 @@ TEST(Composition, TranslationThenQuarterTurn)
     StepRecord record(scene);
     press(record, scene, panel, { Command::Translasi, { { Box::trx, "2" }, { Box::try_, "1" } } });
     press(record, scene, panel, { Command::Rotasi, { { Box::txt_sudut, "90" } } });
+    // And one rotation, about the point it leaves where it is: (I - M) p = v.
     EXPECT_EQ(compositionText(kEnglish, record, scene),
-        "M = [0 -1; 1 0], v = (-100, 200); at most 0 twips from the drawing");
+        "M = [0 -1; 1 0], v = (-100, 200); at most 0 twips from the drawing = R[P(-150, 50), 90°]");
     EXPECT_EQ(
         cornersOf(stepRows(kEnglish, record).back()), "(-1420, 1040) (-340, 1040) (-340, 2120)");
 }
