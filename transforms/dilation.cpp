@@ -12,7 +12,7 @@ double dilated(double coordinate, double centre, double factor, Box centreBox)
 {
     const double away = blamingBox(centreBox, [&] { return checkedSub(coordinate, centre); });
     const double grown = blamingBox(Box::txt_faktor, [&] { return checkedMul(factor, away); });
-    return blamingBox(centreBox, [&] { return checkedAdd(centre, grown); });
+    return drawnSum({ { centre, centreBox }, { grown, Box::txt_faktor } });
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "runtime/arithmetic.h"
 #include "scene/scene.h"
 
+#include <cfloat>
+#include <cmath>
+#include <initializer_list>
 #include <optional>
 
 namespace rotasi {
@@ -22,6 +25,27 @@ enum class Store { NearestSingle, WholeTwips };
 template <typename Step> auto blamingMaybe(std::optional<Box> box, Step&& step) -> decltype(step())
 {
     return box ? blamingBox(*box, std::forward<Step>(step)) : step();
+}
+
+// A coordinate formed as a sum of parts, each from one box: one too far out to be drawn
+// names the box of its largest part, the number the person would change. Within range it
+// is left for the store to round.
+struct Part {
+    double value;
+    Box box;
+};
+inline double drawnSum(std::initializer_list<Part> parts)
+{
+    double sum = 0;
+    const Part* largest = parts.begin();
+    for (const Part& part : parts) {
+        sum = blamingBox(part.box, [&] { return checkedAdd(sum, part.value); });
+        if (std::fabs(part.value) > std::fabs(largest->value)) largest = &part;
+    }
+    if (std::fabs(sum) > FLT_MAX)
+        throw Failure(
+            FailureKind::Overflow, "a result is too large for the drawing", boxName(largest->box));
+    return sum;
 }
 
 // Takes every endpoint of the triangle through `move` (Cartesian twips in and out) and

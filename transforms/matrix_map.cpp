@@ -14,7 +14,7 @@ double row(double p, Box pBox, double q, double r, Box rBox, double s, double t,
 {
     const double first = blamingBox(pBox, [&] { return checkedMul(p, q); });
     const double second = blamingBox(rBox, [&] { return checkedMul(r, s); });
-    return blamingBox(tBox, [&] { return checkedAdd(checkedAdd(first, second), t); });
+    return drawnSum({ { first, pBox }, { second, rBox }, { t, tBox } });
 }
 
 } // namespace
@@ -50,10 +50,16 @@ void applyInverse(Scene& scene, const PanelView& panel)
     moveEndpoints(scene, Store::WholeTwips, Box::txt_me, Box::txt_mf, [&](Planar p) {
         const double u = blamingBox(Box::txt_me, [&] { return checkedSub(p.x, m[4]); });
         const double v = blamingBox(Box::txt_mf, [&] { return checkedSub(p.y, m[5]); });
-        const double x = row(m[3], Box::txt_md, u, -m[1], Box::txt_mb, v, 0, Box::txt_ma);
-        const double y = row(-m[2], Box::txt_mc, u, m[0], Box::txt_ma, v, 0, Box::txt_ma);
-        return Planar { blamingBox(Box::txt_ma, [&] { return checkedDiv(x, det); }),
-            blamingBox(Box::txt_ma, [&] { return checkedDiv(y, det); }) };
+        // Divided by the determinant only at the end: a numerator beyond the drawing's range
+        // may still come back into it.
+        const auto over = [&](double m1, Box box1, double x1, double m2, Box box2, double x2) {
+            const double first = blamingBox(box1, [&] { return checkedMul(m1, x1); });
+            const double second = blamingBox(box2, [&] { return checkedMul(m2, x2); });
+            return blamingBox(
+                Box::txt_ma, [&] { return checkedDiv(checkedAdd(first, second), det); });
+        };
+        return Planar { over(m[3], Box::txt_md, u, -m[1], Box::txt_mb, v),
+            over(-m[2], Box::txt_mc, u, m[0], Box::txt_ma, v) };
     });
 }
 

@@ -3,8 +3,11 @@
 #include "form/command.h"
 #include "form/design.h"
 #include "form/form_json.h"
+#include "form/more_design.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 
@@ -73,7 +76,9 @@ TEST(FormJson, SizesPicturesAndControls)
              "\"backgroundFiles\":[{\"pixelRatio\":1,\"size\":[785,533],\"decodeEighths\":4},"
              "{\"pixelRatio\":2,\"size\":[1570,1066],\"decodeEighths\":8}],",
              "\"buttonPicture\":[335,800],\"buttonFrame\":2,",
-             "\"hint\":{\"maximumWidth\":260,\"gap\":2},\"controls\":[{",
+             "\"hint\":{\"maximumWidth\":260,\"gap\":2},",
+             "\"guide\":{\"colour\":[0,64,224],\"dash\":6,\"gap\":4,\"centreMark\":4},"
+             "\"controls\":[{",
              "{\"name\":\"try\",\"kind\":\"text\",\"place\":[9120,240,615,375],"
              "\"back\":[224,224,224],\"box\":1}",
              "{\"name\":\"cmd_translasi\",\"kind\":\"picture-button\",\"caption\":\"Translasi\","
@@ -81,6 +86,62 @@ TEST(FormJson, SizesPicturesAndControls)
              "{\"name\":\"Option2\",\"kind\":\"option\",\"caption\":\"Y\"" })
         EXPECT_NE(json.find(part), std::string::npos) << part;
     EXPECT_EQ(json.back(), '}');
+}
+
+// The second panel: every box and command of its own once, each button in the row of the
+// boxes it reads (the centre's row serving the rows below it), inside the panel on whole
+// pixels, and each caption a text of its own set, keyed by the control's name.
+TEST(MorePanel, EveryBoxAndCommandOnceEachButtonBesideWhatItReads)
+{
+    std::set<Box> boxes;
+    std::set<Command> commands;
+    std::set<std::string> names { "title" };
+    std::map<std::string, std::string> texts;
+    for (const Sentence& text : kMorePanelTexts.sentences)
+        texts[text.key] = text.source;
+    EXPECT_EQ(texts.at("title"), "More transformations");
+    for (const Control& control : morePanelControls()) {
+        EXPECT_TRUE(names.insert(control.name).second) << control.name;
+        EXPECT_EQ(texts.at(control.name), control.caption);
+        if (control.box) {
+            EXPECT_FALSE(isDesignedBox(*control.box)) << control.name;
+            EXPECT_TRUE(boxes.insert(*control.box).second) << control.name;
+        }
+        if (control.command) {
+            EXPECT_TRUE(commands.insert(*control.command).second) << control.name;
+        }
+        const Place& place = control.place;
+        EXPECT_LE(place.left + place.width, kMorePanelSize.width) << control.name;
+        EXPECT_LE(place.top + place.height, kMorePanelSize.height) << control.name;
+        for (const int twips : { place.left, place.top, place.width, place.height })
+            EXPECT_EQ(twips % kTwipsPerPixel, 0) << control.name;
+    }
+    EXPECT_EQ(boxes.size(), kMoreBoxCount);
+    EXPECT_EQ(commands.size(), kCommandCount - 6);
+    EXPECT_EQ(names.size(), kMorePanelTexts.sentences.size());
+
+    const auto top = [](Box box) {
+        for (const Control& control : morePanelControls())
+            if (control.box == box) return control.place.top;
+        return -1;
+    };
+    // A row's boxes stand beside its button; the matrix's and the start's span two rows,
+    // and the centre P serves the rows below its own.
+    for (const Control& button : morePanelControls()) {
+        if (!button.command) continue;
+        for (const Box box : commandBoxes(*button.command)) {
+            if (box == Box::txt_pa || box == Box::txt_pb) {
+                EXPECT_LE(top(box), button.place.top) << button.name;
+                continue;
+            }
+            EXPECT_LE(std::abs(top(box) - button.place.top), 480)
+                << button.name << " " << boxName(box);
+        }
+    }
+    const std::string json = morePanelJson();
+    EXPECT_NE(json.find("{\"size\":[4500,4980],\"controls\":[{\"name\":\"cmd_cermin_yx\""),
+        std::string::npos);
+    EXPECT_NE(json.find("\"texts\":{\"name\":\"more\",\"context\":\"More\""), std::string::npos);
 }
 
 // The eighths a stored picture is decoded at, for the window and the page's build alike:

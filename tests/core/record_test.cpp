@@ -1,6 +1,7 @@
 // The record of steps: what each click did in the curriculum's notation, its matrix and the
 // corners after it, the running composition, and undo and redo.
 #include "case_name.h"
+#include "record/log_text.h"
 #include "record/step_record.h"
 #include "record/step_text.h"
 #include "runtime/failure.h"
@@ -265,6 +266,54 @@ TEST(Record, OldestStepsDropOffAndTheCompositionStaysRight)
         record.undo(scene);
     EXPECT_EQ(cornerText(triangleVertices(scene)[0]), "(1340, 1320)");
     EXPECT_EQ(vectorText(record.composition().map), "(500, 0)");
+}
+
+} // namespace
+
+namespace {
+
+// The log shows a true minus and keeps a point on one line; the text form comes back from
+// it unchanged.
+TEST(LogText, TrueMinusAndNoBreakInsidePoints)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        { "(840, -240)", "(840,\u00A0\u2212240)" },
+        { "T(-200, -0.5)", "T(\u2212200,\u00A0\u22120.5)" },
+        { "R[O, -90°]", "R[O,\u00A0\u221290°]" },
+        // An exponent's sign is no number's sign; a comma outside a point may break.
+        { "1e-07, -3", "1e-07, \u22123" },
+        { "M[y = −x]", "M[y = −x]" },
+        { "Y-axis", "Y-axis" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(logText(c.text), c.shown) << c.text;
+        EXPECT_EQ(plainText(logText(c.text)), plainText(c.text)) << c.text;
+    }
+}
+
+// A cell is cut where it holds a matrix and nowhere else.
+TEST(LogText, PartsSetEachMatrixApart)
+{
+    const std::vector<LogPart> parts = logParts("Matrix [0 -1; 1 0.5] + (100, -2)");
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_FALSE(parts[0].isMatrix);
+    EXPECT_EQ(parts[0].text, "Matrix ");
+    EXPECT_TRUE(parts[1].isMatrix);
+    EXPECT_EQ(parts[1].entries, (std::array<std::string, 4> { "0", "\u22121", "1", "0.5" }));
+    EXPECT_EQ(parts[2].text, " + (100,\u00A0\u22122)");
+
+    const std::vector<LogPart> two = logParts("M = [1 0; 0 1], v = [2 0; 0 2]");
+    ASSERT_EQ(two.size(), 4u);
+    EXPECT_TRUE(two[1].isMatrix && two[3].isMatrix);
+    for (const char* plain : { "M[y = x]", "M[P(840, 240)]", "[1 0; 0]", "[a b; c d]", "" }) {
+        const std::vector<LogPart> none = logParts(plain);
+        EXPECT_TRUE(std::none_of(none.begin(), none.end(), [](const LogPart& p) {
+            return p.isMatrix;
+        })) << plain;
+    }
 }
 
 } // namespace

@@ -96,6 +96,46 @@ TEST(Link, ReadsATask)
     EXPECT_FALSE(readLink("langkah=resset").task->target);
 }
 
+// The second panel's steps, as a teacher writes them, and each read back as written.
+TEST(Link, ReadsTheSecondPanelsSteps)
+{
+    const struct {
+        const char* text;
+        Command command;
+        std::vector<double> numbers;
+        const char* written; // as the program writes it back, where that differs
+    } cases[] = {
+        { "refleksi:y=x", Command::MirrorYX, {}, "" },
+        { "refleksi:y=-x", Command::MirrorYMinusX, {}, "" },
+        { "refleksi:x=-2.5", Command::MirrorX, { -2.5 }, "" },
+        { "refleksi:y=2", Command::MirrorY, { 2 }, "" },
+        { "refleksi:y=-5", Command::MirrorY, { -5 }, "" },
+        { "refleksi:titik=1,-1", Command::MirrorPoint, { 1, -1 }, "" },
+        { "rotasi:90@840,240", Command::RotateAbout, { 90, 840, 240 }, "" },
+        { "rotasi:-45@0,0", Command::RotateAbout, { -45, 0, 0 }, "" },
+        { "dilatasi:-2", Command::Dilate, { -2, 0, 0 }, "" },
+        { "dilatasi:-2@1,-1", Command::Dilate, { -2, 1, -1 }, "" },
+        { "dilatasi:3@0,0", Command::Dilate, { 3, 0, 0 }, "dilatasi:3" },
+        { "matriks:0,-1,1,0", Command::Matrix, { 0, -1, 1, 0, 0, 0 }, "" },
+        { "matriks:2,1,1,1,100,-200", Command::Matrix, { 2, 1, 1, 1, 100, -200 }, "" },
+        { "matriks:1,0,0,1,0,0", Command::Matrix, { 1, 0, 0, 1, 0, 0 }, "matriks:1,0,0,1" },
+        { "balikan:1,2,2,4", Command::Inverse, { 1, 2, 2, 4, 0, 0 }, "" },
+        { "balikan:1e-3,0,0,1E3,1,1", Command::Inverse, { 1e-3, 0, 0, 1e3, 1, 1 },
+            "balikan:0.001,0,0,1000,1,1" },
+        // The designed rotation stays as it was.
+        { "rotasi:90", Command::Rotasi, { 90 }, "" },
+    };
+    for (const auto& c : cases) {
+        const Link link = readLink(std::string("langkah=") + c.text);
+        ASSERT_TRUE(link.task) << c.text;
+        ASSERT_EQ(link.task->steps.size(), 1u) << c.text;
+        const TaskStep& step = link.task->steps[0];
+        EXPECT_EQ(step.command, c.command) << c.text;
+        EXPECT_EQ(step.numbers, c.numbers) << c.text;
+        EXPECT_EQ(stepText(step), *c.written ? c.written : c.text);
+    }
+}
+
 const std::string kTarget = "target=840,1320,840,240,1920,240";
 
 // The odd and hostile links of tests/data/hostile_links.json, which the window's and the
@@ -178,12 +218,13 @@ TEST(Link, WrittenStepsReplayBitForBit)
         Scene scene;
         StepRecord record(scene);
         PanelValues panel;
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < 60; ++i) {
             panel.setText(
-                static_cast<Box>(random() % kBoxCount), texts[random() % std::size(texts)]);
+                static_cast<Box>(random() % kAllBoxCount), texts[random() % std::size(texts)]);
             if (random() % 8 == 0) panel.select(random() % 2 ? Option::Option1 : Option::Option2);
+            // Every command a step can be: all but the start triangle, the last.
             try {
-                record.run(static_cast<Command>(random() % 6), scene, panel);
+                record.run(static_cast<Command>(random() % (kCommandCount - 1)), scene, panel);
             } catch (const Failure&) {
             }
         }
