@@ -5,20 +5,19 @@
 //  - a click that fails leaves all twenty endpoint values bit for bit as they were;
 //  - the two stored copies of each triangle vertex stay equal.
 
+#include "form/command.h"
+#include "form/design.h"
+#include "form/more_design.h"
 #include "runtime/failure.h"
 #include "scene/scene.h"
 #include "scene_checks.h"
 #include "transforms/panel_values.h"
-#include "transforms/reflection.h"
-#include "transforms/rotation.h"
-#include "transforms/scaling.h"
-#include "transforms/shear.h"
-#include "transforms/translation.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 using namespace rotasi;
@@ -43,17 +42,13 @@ void checkScene(const Scene& scene, const std::array<std::uint32_t, 20>& designA
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using Handler = void (*)(Scene&, const PanelView&);
-    static constexpr std::pair<std::string_view, Handler> buttons[] = {
-        { "cmd_translasi", translate },
-        { "cmd_skala", scale },
-        { "cmd_rotasi", rotate },
-        { "cmd_shear", shear },
-        { "cmd_refleksi", reflect },
-        { "cmd_reset", [](Scene& scene, const PanelView&) { scene.reset(); } },
+    // Every command button of both panels, by its name on the window.
+    const auto commandNamed = [](std::string_view name) -> std::optional<Command> {
+        for (const auto controls : { designControls(), morePanelControls() })
+            for (const Control& control : controls)
+                if (control.command && name == control.name) return control.command;
+        return std::nullopt;
     };
-    static constexpr std::string_view boxes[]
-        = { "trx", "try", "sx", "sy", "txt_sudut", "txt_shx", "txt_shy" };
 
     std::string_view input(reinterpret_cast<const char*>(data), size);
     Scene scene;
@@ -68,24 +63,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (line.starts_with("type ")) {
             const std::string_view rest = line.substr(5);
             const std::size_t blank = std::min(rest.find(' '), rest.size());
-            for (std::size_t box = 0; box < std::size(boxes); ++box) {
-                if (rest.substr(0, blank) == boxes[box])
+            for (std::size_t box = 0; box < kAllBoxCount; ++box) {
+                if (rest.substr(0, blank) == boxName(static_cast<Box>(box)))
                     panel.setText(static_cast<Box>(box),
                         std::string(rest.substr(std::min(blank + 1, rest.size()))));
             }
         } else if (line == "select Option1" || line == "select Option2") {
             panel.select(line.back() == '1' ? Option::Option1 : Option::Option2);
         } else if (line.starts_with("click ")) {
-            for (const auto& [name, handler] : buttons) {
-                if (line.substr(6) != name) continue;
-                const auto before = bitsOf(scene);
-                try {
-                    handler(scene, panel);
-                } catch (const Failure&) {
-                    check(bitsOf(scene) == before);
-                }
-                checkScene(scene, designAxes);
+            const std::optional<Command> command = commandNamed(line.substr(6));
+            if (!command) continue;
+            const auto before = bitsOf(scene);
+            try {
+                runCommand(*command, scene, panel);
+            } catch (const Failure&) {
+                check(bitsOf(scene) == before);
             }
+            checkScene(scene, designAxes);
         }
     }
     return 0;

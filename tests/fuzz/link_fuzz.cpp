@@ -3,6 +3,7 @@
 // a query that reads as the same task, and its steps replay without a crash, the two
 // copies of every vertex together.
 
+#include "form/command.h"
 #include "record/step_record.h"
 #include "scene/scene.h"
 #include "scene_checks.h"
@@ -43,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& box : link.boxes)
         if (box) check(wellFormedBoxText(*box));
     check(!link.task || link.problem == LinkProblem::None);
+    if (link.start)
+        for (const double number : *link.start)
+            check(std::isfinite(number));
     if (!link.task) return 0;
 
     const Task& task = *link.task;
@@ -56,6 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(again.task.has_value() && taskQuery(*again.task) == query);
 
     Scene scene;
+    if (task.start) {
+        TaskStep start { Command::Start, { task.start->begin(), task.start->end() }, std::nullopt };
+        try {
+            runCommand(Command::Start, scene, panelOf(start));
+        } catch (const Failure&) {
+            return 0;
+        }
+    }
     StepRecord record(scene);
     replaySteps(task.steps, record, scene);
     check(vertexCopiesTogether(scene));
