@@ -60,6 +60,11 @@
         <comment>read-out</comment>
         <translation>Pointer read-out</translation>
     </message>
+    <message>
+        <source>the matrix has determinant 0, so it has no inverse</source>
+        <comment>singular</comment>
+        <translation>the matrix has determinant 0, so it has no inverse</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -85,6 +90,154 @@
         <comment>no number, one further on</comment>
         <extracomment>%1 is a number found further on in the box, or the value of a fraction sign.</extracomment>
         <translation>Read as 0: the text does not begin with a number. Type just the number, such as %1.</translation>
+    </message>
+</context>
+<context>
+    <name>More</name>
+    <message>
+        <source>More transformations</source>
+        <comment>title</comment>
+        <translation>More transformations</translation>
+    </message>
+    <message>
+        <source>Reflect in y = x</source>
+        <comment>cmd_cermin_yx</comment>
+        <translation>Reflect in y = x</translation>
+    </message>
+    <message>
+        <source>Reflect in y = −x</source>
+        <comment>cmd_cermin_ymx</comment>
+        <translation>Reflect in y = −x</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>txt_h</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Reflect in x = h</source>
+        <comment>cmd_cermin_x</comment>
+        <translation>Reflect in x = h</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <comment>txt_k</comment>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>Reflect in y = k</source>
+        <comment>cmd_cermin_y</comment>
+        <translation>Reflect in y = k</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <comment>txt_pa</comment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <comment>txt_pb</comment>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>Reflect in P(a, b)</source>
+        <comment>cmd_cermin_p</comment>
+        <translation>Reflect in P(a, b)</translation>
+    </message>
+    <message>
+        <source>angle °</source>
+        <comment>txt_sudut_p</comment>
+        <translation>angle °</translation>
+    </message>
+    <message>
+        <source>Rotate about P</source>
+        <comment>cmd_rotasi_p</comment>
+        <translation>Rotate about P</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <comment>txt_faktor</comment>
+        <translation>factor</translation>
+    </message>
+    <message>
+        <source>Dilate about P</source>
+        <comment>cmd_dilatasi</comment>
+        <translation>Dilate about P</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <comment>txt_ma</comment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <comment>txt_mb</comment>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <comment>txt_me</comment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <comment>cmd_matriks</comment>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <comment>txt_mc</comment>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>txt_md</comment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <comment>txt_mf</comment>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <comment>cmd_balikan</comment>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>A x</source>
+        <comment>txt_ax</comment>
+        <translation>A x</translation>
+    </message>
+    <message>
+        <source>A y</source>
+        <comment>txt_ay</comment>
+        <translation>A y</translation>
+    </message>
+    <message>
+        <source>B x</source>
+        <comment>txt_bx</comment>
+        <translation>B x</translation>
+    </message>
+    <message>
+        <source>B y</source>
+        <comment>txt_by</comment>
+        <translation>B y</translation>
+    </message>
+    <message>
+        <source>C x</source>
+        <comment>txt_cx</comment>
+        <translation>C x</translation>
+    </message>
+    <message>
+        <source>C y</source>
+        <comment>txt_cy</comment>
+        <translation>C y</translation>
+    </message>
+    <message>
+        <source>Start triangle</source>
+        <comment>cmd_awal</comment>
+        <translation>Start triangle</translation>
     </message>
 </context>
 <context>
@@ -572,6 +725,72 @@
         <comment>redo</comment>
         <translation>Redo</translation>
     </message>
+    <message>
+        <source>M[y = x]</source>
+        <comment>reflection in y = x</comment>
+        <extracomment>Reflection in the line y = x.</extracomment>
+        <translation>M[y = x]</translation>
+    </message>
+    <message>
+        <source>M[y = −x]</source>
+        <comment>reflection in y = -x</comment>
+        <extracomment>Reflection in the line y = −x; the sign is a true minus.</extracomment>
+        <translation>M[y = −x]</translation>
+    </message>
+    <message>
+        <source>M[x = %1]</source>
+        <comment>reflection in x = h</comment>
+        <extracomment>Reflection in the line x = %1 (twips).</extracomment>
+        <translation>M[x = %1]</translation>
+    </message>
+    <message>
+        <source>M[y = %1]</source>
+        <comment>reflection in y = k</comment>
+        <extracomment>Reflection in the line y = %1 (twips).</extracomment>
+        <translation>M[y = %1]</translation>
+    </message>
+    <message>
+        <source>M[P(%1, %2)]</source>
+        <comment>reflection in a point</comment>
+        <extracomment>Reflection in the point P(%1, %2), in twips.</extracomment>
+        <translation>M[P(%1, %2)]</translation>
+    </message>
+    <message>
+        <source>M[O]</source>
+        <comment>reflection in O</comment>
+        <extracomment>Reflection in the origin O.</extracomment>
+        <translation>M[O]</translation>
+    </message>
+    <message>
+        <source>R[P(%1, %2), %3°]</source>
+        <comment>rotation about a point</comment>
+        <extracomment>Rotation about P(%1, %2), in twips, by %3 degrees.</extracomment>
+        <translation>R[P(%1, %2), %3°]</translation>
+    </message>
+    <message>
+        <source>D[P(%1, %2), %3]</source>
+        <comment>dilation about a point</comment>
+        <extracomment>Dilation about P(%1, %2), in twips, by the factor %3.</extracomment>
+        <translation>D[P(%1, %2), %3]</translation>
+    </message>
+    <message>
+        <source>Matrix %1</source>
+        <comment>matrix</comment>
+        <extracomment>%1 is the matrix typed, with its vector where there is one.</extracomment>
+        <translation>Matrix %1</translation>
+    </message>
+    <message>
+        <source>Inverse of %1</source>
+        <comment>inverse</comment>
+        <extracomment>%1 is the matrix typed, with its vector where there is one.</extracomment>
+        <translation>Inverse of %1</translation>
+    </message>
+    <message>
+        <source>Together the steps are one transformation: %1.</source>
+        <comment>named</comment>
+        <extracomment>Said after the composition when it is itself one transformation; %1 is that transformation in the log&apos;s notation.</extracomment>
+        <translation>Together the steps are one transformation: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Task</name>
@@ -686,6 +905,16 @@
         <comment>link</comment>
         <extracomment>The name of the text showing a link that Make a task or Send steps made.</extracomment>
         <translation>Link</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: its start triangle is not six numbers.</source>
+        <comment>refused, start</comment>
+        <translation>The task in this link was left out: its start triangle is not six numbers.</translation>
+    </message>
+    <message>
+        <source>The task in this link was left out: a corner of its start triangle is too far away.</source>
+        <comment>refused, start range</comment>
+        <translation>The task in this link was left out: a corner of its start triangle is too far away.</translation>
     </message>
 </context>
 <context>
