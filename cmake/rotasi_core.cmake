@@ -94,8 +94,16 @@ rotasi_layer(task BELOW rotasi_record SOURCES
     ${ROTASI_ROOT}/task/verdict.cpp
 )
 
-# One student's whole state, which both front ends hold: the layer above all the others.
+# One student's whole state, which both front ends hold.
 rotasi_layer(session BELOW rotasi_task SOURCES
     ${ROTASI_ROOT}/session/guide.cpp
     ${ROTASI_ROOT}/session/session.cpp
+)
+
+# The class overview: a teacher's chat read into one table per task, each link replayed in a
+# session of its own. Above every other layer; only the overview's front ends use it.
+rotasi_layer(overview BELOW rotasi_session SOURCES
+    ${ROTASI_ROOT}/overview/chat_reader.cpp
+    ${ROTASI_ROOT}/overview/class_overview.cpp
+    ${ROTASI_ROOT}/overview/link_scan.cpp
 )

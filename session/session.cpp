@@ -131,17 +131,33 @@ std::string Session::taskLine() const
 
 std::string Session::verdictLine() const
 {
-    if (!target()) return {};
-    return verdictText(
-        verdicts_, verdictOf(*task_, triangleVertices(scene_), record_.stepsTaken()));
+    const std::optional<Verdict> now = verdict();
+    return now ? verdictText(verdicts_, *now) : std::string();
 }
 
-std::optional<std::string> Session::taskQuery(bool withSteps) const
+std::optional<Verdict> Session::verdict() const
+{
+    if (!target()) return std::nullopt;
+    return verdictOf(*task_, triangleVertices(scene_), record_.stepsTaken());
+}
+
+void Session::speakAs(const Session& other)
+{
+    hints_ = other.hints_;
+    failures_ = other.failures_;
+    steps_ = other.steps_;
+    columns_ = other.columns_;
+    verdicts_ = other.verdicts_;
+    tasks_ = other.tasks_;
+}
+
+std::optional<std::string> Session::taskQuery(bool withSteps, std::string_view name) const
 {
     Task sent;
     sent.target = withSteps && target() ? target() : triangleVertices(scene_);
     if (task_) sent.tolerance = task_->tolerance;
     if (!scene_.hasDesignedStart()) sent.start = start_;
+    if (withSteps && !name.empty()) sent.name = std::string(name);
     if (withSteps) {
         std::optional<std::vector<TaskStep>> steps = stepsToSend(record_);
         if (!steps) return std::nullopt;

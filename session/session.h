@@ -55,6 +55,8 @@ public:
     // Takes the translation of sentence `index` of a set (SentenceSetName); numbers past
     // either end are ignored. Until then each sentence is its English source.
     void setSentence(std::size_t set, std::size_t index, std::string text);
+    // Takes every sentence of another session, in its language.
+    void speakAs(const Session& other);
 
     // Runs a command button's handler on the panel through the record, which keeps the
     // step. A failure leaves the scene and the record as they were and is returned.
@@ -81,11 +83,12 @@ public:
     std::string taskLine() const;
     // How the triangle stands against the task's target, or nothing without one.
     std::string verdictLine() const;
+    std::optional<Verdict> verdict() const;
     // The query of a link to hand out, without "?": with `withSteps` false, a task whose
     // target is the triangle as it stands; otherwise the task's target (the triangle as it
     // stands where there is none) with the steps that replay to it. Nothing when the steps
     // cannot be sent, which cannotSendLine() says.
-    std::optional<std::string> taskQuery(bool withSteps) const;
+    std::optional<std::string> taskQuery(bool withSteps, std::string_view name = {}) const;
     std::string cannotSendLine() const;
 
     // Row `row` of the log (0 the start) and the composition below the rows.

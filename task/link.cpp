@@ -246,6 +246,7 @@ void readTask(Link& link, const auto& once)
             corners[i] = { static_cast<float>(x), static_cast<float>(y) };
         }
         task.target = corners;
+        link.target = corners;
     }
     if (tolerance) {
         const std::optional<double> value = strictNumber(*tolerance);
@@ -272,6 +273,27 @@ void readTask(Link& link, const auto& once)
         }
     }
     link.task = std::move(task);
+}
+
+// A text as a query's value: every byte but the unreserved ASCII ones as %XX, so that
+// nothing a student types can end the value or start another key.
+std::string percentEncoded(std::string_view text)
+{
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
+            || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+        if (plain) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -306,6 +328,7 @@ Link readLink(std::string_view text)
 
     for (std::size_t box = 0; box < kBoxCount; ++box)
         link.boxes[box] = boxText(linkBoxName(box));
+    link.name = boxText("nama");
     const std::optional<std::string> axis = boxText("refleksi");
     if (axis == "x") link.option = Option::Option1;
     if (axis == "y") link.option = Option::Option2;
@@ -384,6 +407,7 @@ std::string taskQuery(const Task& task)
             steps += (steps.empty() ? "" : ";") + stepText(step);
         add("langkah=" + escaped(steps));
     }
+    if (task.name && !task.name->empty()) add("nama=" + percentEncoded(*task.name));
     return query;
 }
 

@@ -62,6 +62,10 @@ struct Link {
     std::optional<Task> task;
     // The starting triangle's corners, from awal=, when it gave six numbers in range.
     std::optional<StartNumbers> start;
+    // The target as read, even where something after it left the task out.
+    std::optional<Corners> target;
+    // The student's name from nama=, as a box's text is read.
+    std::optional<std::string> name;
     LinkProblem problem = LinkProblem::None;
     std::size_t problemStep = 0; // the step at fault, counted from 1
 };
@@ -78,6 +82,8 @@ struct Link {
 //    dilatasi:K or dilatasi:K@A,B, matriks:A,B,C,D or matriks:A,B,C,D,E,F, and balikan:
 //    as matriks:. A target or a step makes a task: steps alone replay with nothing to
 //    reach, a tolerance alone does nothing. A key given twice is left out, as above.
+//  - nama=NAME: who sent the steps, read as a box's text is (at most kLongestBoxText
+//    characters, no control character), only ever shown as text.
 //  - awal=ax,ay,bx,by,cx,cy: the triangle to start from, in Cartesian twips. A start that
 //    cannot be read leaves the task out too, since its steps were made from it.
 // Everything is text or numbers: nothing in a link is ever markup or run as code.

@@ -40,6 +40,8 @@ struct Task {
     std::optional<Corners> target;
     // The triangle the steps start from, where it is not the designed one.
     std::optional<StartNumbers> start;
+    // Who sends the steps, as they typed it; written last.
+    std::optional<std::string> name;
     double tolerance = kDefaultTolerance;
     std::vector<TaskStep> steps;
 };

@@ -6,7 +6,7 @@
 #   layers_check.sh SOURCE_ROOT
 set -euo pipefail
 cd "$1"
-layers=(runtime scene transforms form record task session)
+layers=(runtime scene transforms form record task session overview)
 failed=0
 for rank in "${!layers[@]}"; do
     layer=${layers[$rank]}
