@@ -131,6 +131,21 @@ void addTry(
     row->latest = std::move(made);
 }
 
+// How many bytes the well-formed UTF-8 character at `at` takes, 0 where none starts there.
+std::size_t sequenceLength(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return 1;
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2
+        : lead >= 0xE0 && lead <= 0xEF                      ? 3
+        : lead >= 0xF0 && lead <= 0xF4                      ? 4
+                                                            : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
 } // namespace
 
 const SentenceSet kOverviewSentences { "overview", "Overview", kSentences };
@@ -180,9 +195,11 @@ std::string shownName(std::string_view name)
     bool blank = false;
     for (std::size_t i = 0; i < name.size();) {
         const auto lead = static_cast<unsigned char>(name[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        const std::string_view character = name.substr(i, length);
-        i += length;
+        const std::size_t length = sequenceLength(name, i);
+        // A byte that starts no well-formed character shows as U+FFFD, as a browser shows it.
+        const std::string_view character
+            = length == 0 ? std::string_view("\uFFFD") : name.substr(i, length);
+        i += length == 0 ? 1 : length;
         // Controls, and the marks that reorder or hide text (U+200B to U+200F, U+202A to
         // U+202E, U+2060 to U+206F, U+FEFF), are taken out.
         const bool control = lead < 0x20 || lead == 0x7F
