@@ -246,80 +246,80 @@
         <source>%1 of %2 reached it.</source>
         <comment>reached</comment>
         <extracomment>Above a task&apos;s table: %1 students of the %2 in it reached the target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2 reached it.</translation>
     </message>
     <message>
         <source>Steps sent without a target</source>
         <comment>no target</comment>
-        <translation type="unfinished"></translation>
+        <translation>Steps sent without a target</translation>
     </message>
     <message>
         <source>—</source>
         <comment>no name</comment>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>the date could not be read</source>
         <comment>date unreadable</comment>
-        <translation type="unfinished"></translation>
+        <translation>the date could not be read</translation>
     </message>
     <message>
         <source>The text is longer than %1 MB: only its first %1 MB were read.</source>
         <comment>too large</comment>
         <extracomment>%1 is the most that is read, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The text is longer than %1 MB: only its first %1 MB were read.</translation>
     </message>
     <message>
         <source>This is not a text file, so nothing was read from it.</source>
         <comment>not text</comment>
-        <translation type="unfinished"></translation>
+        <translation>This is not a text file, so nothing was read from it.</translation>
     </message>
     <message>
         <source>%1 more links were left out: only the first %2 are shown.</source>
         <comment>too many links</comment>
         <extracomment>%1 is how many links were left out, %2 how many are shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 more links were left out: only the first %2 are shown.</translation>
     </message>
     <message>
         <source>No link to a task or to steps was found in it.</source>
         <comment>no links</comment>
-        <translation type="unfinished"></translation>
+        <translation>No link to a task or to steps was found in it.</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>name column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Sent</source>
         <comment>sent column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sent</translation>
     </message>
     <message>
         <source>Steps</source>
         <comment>steps column</comment>
-        <translation type="unfinished">Steps</translation>
+        <translation>Steps</translation>
     </message>
     <message>
         <source>Verdict</source>
         <comment>verdict column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>Farthest corner (twips)</source>
         <comment>farthest column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farthest corner (twips)</translation>
     </message>
     <message>
         <source>The steps</source>
         <comment>notation column</comment>
-        <translation type="unfinished"></translation>
+        <translation>The steps</translation>
     </message>
     <message>
         <source>Earlier tries: %1</source>
         <comment>earlier</comment>
         <extracomment>%1 is how many links the student sent before the latest.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Earlier tries: %1</translation>
     </message>
 </context>
 <context>

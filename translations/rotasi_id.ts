@@ -246,80 +246,80 @@
         <source>%1 of %2 reached it.</source>
         <comment>reached</comment>
         <extracomment>Above a task&apos;s table: %1 students of the %2 in it reached the target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dari %2 sudah mencapainya.</translation>
     </message>
     <message>
         <source>Steps sent without a target</source>
         <comment>no target</comment>
-        <translation type="unfinished"></translation>
+        <translation>Langkah yang dikirim tanpa target</translation>
     </message>
     <message>
         <source>—</source>
         <comment>no name</comment>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>the date could not be read</source>
         <comment>date unreadable</comment>
-        <translation type="unfinished"></translation>
+        <translation>tanggalnya tidak terbaca</translation>
     </message>
     <message>
         <source>The text is longer than %1 MB: only its first %1 MB were read.</source>
         <comment>too large</comment>
         <extracomment>%1 is the most that is read, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teksnya lebih dari %1 MB: hanya %1 MB pertamanya yang dibaca.</translation>
     </message>
     <message>
         <source>This is not a text file, so nothing was read from it.</source>
         <comment>not text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ini bukan berkas teks, jadi tidak ada yang dibaca darinya.</translation>
     </message>
     <message>
         <source>%1 more links were left out: only the first %2 are shown.</source>
         <comment>too many links</comment>
         <extracomment>%1 is how many links were left out, %2 how many are shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tautan lagi diabaikan: hanya %2 yang pertama yang ditampilkan.</translation>
     </message>
     <message>
         <source>No link to a task or to steps was found in it.</source>
         <comment>no links</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada tautan tugas atau langkah di dalamnya.</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>name column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nama</translation>
     </message>
     <message>
         <source>Sent</source>
         <comment>sent column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dikirim</translation>
     </message>
     <message>
         <source>Steps</source>
         <comment>steps column</comment>
-        <translation type="unfinished">Langkah</translation>
+        <translation>Langkah</translation>
     </message>
     <message>
         <source>Verdict</source>
         <comment>verdict column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hasil</translation>
     </message>
     <message>
         <source>Farthest corner (twips)</source>
         <comment>farthest column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sudut terjauh (twip)</translation>
     </message>
     <message>
         <source>The steps</source>
         <comment>notation column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Langkah-langkahnya</translation>
     </message>
     <message>
         <source>Earlier tries: %1</source>
         <comment>earlier</comment>
         <extracomment>%1 is how many links the student sent before the latest.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Percobaan sebelumnya: %1</translation>
     </message>
 </context>
 <context>
