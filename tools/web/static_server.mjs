@@ -1,4 +1,5 @@
-// The built page served as a good static host serves it, on the loopback interface only:
+// The built page served as a good static host serves it, on the loopback interface unless
+// told otherwise:
 // the precompressed copies the build writes (.br, .gz) where the browser accepts them,
 // files named by their contents kept for a year, everything else revalidated each time.
 import { createServer } from 'node:http';
@@ -13,11 +14,11 @@ export function cacheControlFor(pathname) {
 // Where the page finds its service worker's script.
 const SERVICE_WORKER = '/service-worker.js';
 
-// Serves `folder` at http://127.0.0.1:PORT/ (port 0: any free one). Resolves to the
-// server once it listens. The folder's files are listed once, when it starts. Without
+// Serves `folder` at http://127.0.0.1:PORT/ (port 0: any free one), or on `host`. Resolves
+// to the server once it listens. The folder's files are listed once, when it starts. Without
 // `serviceWorker` the site is served as a host that has none: the page's registration
 // fails, quietly, and the page stays online, as it does where service workers are off.
-export function serveFolder(folder, port = 0, { serviceWorker = true } = {}) {
+export function serveFolder(folder, port = 0, { serviceWorker = true, host = '127.0.0.1' } = {}) {
     const serve = sirv(folder, {
         brotli: true,
         gzip: true,
@@ -40,7 +41,7 @@ export function serveFolder(folder, port = 0, { serviceWorker = true } = {}) {
     });
     return new Promise((resolve, reject) => {
         server.once('error', reject);
-        server.listen(port, '127.0.0.1', () => resolve(server));
+        server.listen(port, host, () => resolve(server));
     });
 }
 
