@@ -15,7 +15,8 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 function modulesOf(art) {
     const rows = [];
     for (const line of art.split('\n').filter((each) => each.includes('\u2580'))) {
-        const cells = [...line.matchAll(/\x1b\[(\d+);(\d+)m\u2580/g)];
+        // The escape character itself is left out of the pattern: "[30;47m▀" is unique enough.
+        const cells = [...line.matchAll(/\[(\d+);(\d+)m\u2580/g)];
         rows.push(cells.map(([, top]) => top === '30'));
         rows.push(cells.map(([, , bottom]) => bottom === '40'));
     }
