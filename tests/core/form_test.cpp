@@ -73,7 +73,9 @@ TEST(FormJson, SizesPicturesAndControls)
              "\"backgroundFiles\":[{\"pixelRatio\":1,\"size\":[785,533],\"decodeEighths\":4},"
              "{\"pixelRatio\":2,\"size\":[1570,1066],\"decodeEighths\":8}],",
              "\"buttonPicture\":[335,800],\"buttonFrame\":2,",
-             "\"hint\":{\"maximumWidth\":260,\"gap\":2},\"controls\":[{",
+             "\"hint\":{\"maximumWidth\":260,\"gap\":2},",
+             "\"guide\":{\"colour\":[0,64,224],\"dash\":6,\"gap\":4,\"centreMark\":4},"
+             "\"controls\":[{",
              "{\"name\":\"try\",\"kind\":\"text\",\"place\":[9120,240,615,375],"
              "\"back\":[224,224,224],\"box\":1}",
              "{\"name\":\"cmd_translasi\",\"kind\":\"picture-button\",\"caption\":\"Translasi\","
