@@ -322,6 +322,7 @@ void Rotasi::triangleChanged(const Scene::Triangle& before)
     // With the log shown, the drawing is painted first and the log follows: the frame the
     // click brings does not wait for the log's table.
     const bool logShown = stepLog_ && stepLog_->isVisible();
+    sceneView_->setGuide(session_.guide());
     sceneView_->triangleMoved(before, logShown);
     if (stepLog_) stepLog_->follow();
 }

@@ -5,6 +5,7 @@
 #include "ui/log/step_log.h"
 #include "ui/log/step_model.h"
 #include "ui/rotasi.h"
+#include "ui/scene_view.h"
 #include "ui/twips.h"
 
 #include <QCoreApplication>
@@ -168,6 +169,7 @@ void ReplaySession::dump()
         out_ << "Line" << number << ' ' << numberText(line.x1) << ' ' << numberText(line.y1) << ' '
              << numberText(line.x2) << ' ' << numberText(line.y2) << '\n';
     }
+    dumpGuide();
     out_ << "caption " << window_.windowTitle().toStdString() << '\n';
     const QWidget* focused = window_.focusWidget();
     out_ << "focus " << (focused ? focused->objectName().toStdString() : "none") << '\n';
@@ -181,6 +183,21 @@ void ReplaySession::dump()
     out_ << '\n';
     out_.flush();
     lastFailure_.reset();
+}
+
+// The guide as the drawing shows it, in window twips; nothing without one.
+void ReplaySession::dumpGuide()
+{
+    const auto* view = window_.findChild<const SceneView*>(QStringLiteral("scene"));
+    if (!view || !view->guide()) return;
+    const Guide& guide = *view->guide();
+    if (guide.line) {
+        out_ << "guide line " << numberText(guide.line->x1) << ' ' << numberText(guide.line->y1)
+             << ' ' << numberText(guide.line->x2) << ' ' << numberText(guide.line->y2) << '\n';
+    }
+    if (guide.centre)
+        out_ << "guide centre " << numberText(guide.centre->x) << ' ' << numberText(guide.centre->y)
+             << '\n';
 }
 
 // The log as its table shows it: the open log's own model and composition line, or, with
