@@ -7,6 +7,7 @@
 #include "start_triangle.h"
 #include "ui/log/step_log.h"
 #include "ui/log/step_texts.h"
+#include "ui/log/typeset_line.h"
 #include "ui/rotasi.h"
 
 #include <QAbstractItemModel>
@@ -157,7 +158,7 @@ void StepLogTest::logFollowsClicksUndoAndRedo()
     window_->showSteps();
     auto* table = window_->stepLog()->findChild<QTableView*>(QStringLiteral("steps_table"));
     auto* composition
-        = window_->stepLog()->findChild<QLineEdit*>(QStringLiteral("steps_composition"));
+        = window_->stepLog()->findChild<TypesetLine*>(QStringLiteral("steps_composition"));
     auto* undo = window_->stepLog()->findChild<QPushButton*>(QStringLiteral("steps_undo"));
     QAbstractItemModel* model = table->model();
     QCOMPARE(model->rowCount(), 1);
@@ -214,11 +215,14 @@ void StepLogTest::fullLogDropsItsOldestRowAndKeepsItsWidths()
     QVERIFY(QTest::qWaitForWindowExposed(window_->stepLog()));
     QAbstractItemModel* model = table->model();
 
-    // A child widget, so that it takes every size it is given at once.
+    // A child widget, so that it takes every size it is given at once. Its cells are
+    // painted and measured by the log's own delegate, in rows as tall as the log's.
     QWidget holder;
     holder.resize(1000, 1000);
     QTableView plain(&holder);
     plain.setModel(model);
+    plain.setItemDelegate(table->itemDelegate());
+    plain.verticalHeader()->setDefaultSectionSize(table->verticalHeader()->defaultSectionSize());
     plain.verticalHeader()->hide();
     // Its viewport is matched to the log's by size, whatever bars either shows.
     plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

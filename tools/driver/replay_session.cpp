@@ -1,9 +1,11 @@
 #include "replay_session.h"
 
+#include "record/log_text.h"
 #include "runtime/number_text.h"
 #include "ui/hint_bubble.h"
 #include "ui/log/step_log.h"
 #include "ui/log/step_model.h"
+#include "ui/log/typeset_line.h"
 #include "ui/rotasi.h"
 #include "ui/scene_view.h"
 #include "ui/twips.h"
@@ -201,7 +203,8 @@ void ReplaySession::dumpGuide()
 }
 
 // The log as its table shows it: the open log's own model and composition line, or, with
-// the log not yet opened, a model of the same kind over the window's session.
+// the log not yet opened, a model of the same kind over the window's session. Read as
+// shown, true minus signs and no-break spaces given back in ASCII.
 void ReplaySession::steps()
 {
     const StepLog* log = window_.stepLog();
@@ -210,7 +213,8 @@ void ReplaySession::steps()
     if (!table) unopened.emplace(window_.session(), nullptr);
     const QAbstractItemModel& model = table ? *table->model() : *unopened;
     const auto cell = [&](int row, StepColumn column) {
-        return model.index(row, static_cast<int>(column)).data().toString().toStdString();
+        const QModelIndex index = model.index(row, static_cast<int>(column));
+        return plainText(index.data(StepModel::ShownRole).toString().toStdString());
     };
     for (int row = 0; row < model.rowCount(); ++row) {
         out_ << "step " << cell(row, StepColumn::Number) << " | "
@@ -219,9 +223,10 @@ void ReplaySession::steps()
              << cell(row, StepColumn::CornerC) << '\n';
     }
     const auto* composition
-        = log ? log->findChild<QLineEdit*>(QStringLiteral("steps_composition")) : nullptr;
+        = log ? log->findChild<TypesetLine*>(QStringLiteral("steps_composition")) : nullptr;
     out_ << "composition "
-         << (composition ? composition->text().toStdString() : window_.session().compositionLine())
+         << (composition ? plainText(composition->shownText().toStdString())
+                         : window_.session().compositionLine())
          << '\n';
     out_.flush();
 }
