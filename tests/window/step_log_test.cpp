@@ -8,6 +8,7 @@
 #include "ui/log/step_log.h"
 #include "ui/log/step_texts.h"
 #include "ui/log/typeset_line.h"
+#include "ui/more/more_texts.h"
 #include "ui/rotasi.h"
 
 #include <QAbstractItemModel>
@@ -51,7 +52,7 @@ private slots:
     void logIsMadeOnlyWhenAskedAndStandsBeside();
     void logFollowsClicksUndoAndRedo();
     void fullLogDropsItsOldestRowAndKeepsItsWidths();
-    void drawingMenuOffersStepsUndoRedo();
+    void drawingMenuOffersStepsMoreUndoRedo();
 
 private:
     QString corners() const
@@ -267,7 +268,7 @@ void StepLogTest::fullLogDropsItsOldestRowAndKeepsItsWidths()
     sameRowsAndWidths();
 }
 
-void StepLogTest::drawingMenuOffersStepsUndoRedo()
+void StepLogTest::drawingMenuOffersStepsMoreUndoRedo()
 {
     type("trx", "1");
     click("cmd_translasi");
@@ -284,7 +285,7 @@ void StepLogTest::drawingMenuOffersStepsUndoRedo()
         QContextMenuEvent::Mouse, QPoint(300, 300), picture->mapToGlobal(QPoint(300, 300)));
     QApplication::sendEvent(picture, &event);
     QCOMPARE(seen,
-        QStringList({ StepTexts::title(), StepTexts::undo(),
+        QStringList({ StepTexts::title(), moreText("title"), StepTexts::undo(),
             StepTexts::redo() + QStringLiteral(" (off)") }));
 }
 

@@ -173,7 +173,7 @@ void ReplaySession::dump()
     }
     dumpGuide();
     out_ << "caption " << window_.windowTitle().toStdString() << '\n';
-    const QWidget* focused = window_.focusWidget();
+    const QWidget* focused = driver_.front().focusWidget();
     out_ << "focus " << (focused ? focused->objectName().toStdString() : "none") << '\n';
     out_ << "failure ";
     if (!lastFailure_)
