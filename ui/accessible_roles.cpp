@@ -11,8 +11,12 @@ QAccessibleInterface* withRole(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("rotasi::Rotasi"))
+    if (className == QLatin1String("rotasi::Rotasi")
+        || className == QLatin1String("rotasi::MorePanel"))
         return new QAccessibleWidget(widget, QAccessible::Window);
+    // The log's composition, painted as the textbook prints it, is read as its text.
+    if (className == QLatin1String("rotasi::TypesetLine"))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
     if (className == QLatin1String("rotasi::SceneView"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     // Read as a tooltip: a screen reader speaks one as it appears.

@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include "more/more_texts.h"
 #include "panel_texts.h"
 #include "runtime/failure.h"
 #include "session/session.h"
@@ -8,11 +9,21 @@
 
 namespace rotasi {
 
+namespace {
+
+// A box of the designed panel or of the second one, by the placeholder it shows.
+QString placeholderOf(const std::string& box)
+{
+    if (box.empty()) return {};
+    const QString designed = panelText(QString::fromStdString(box), QStringLiteral("placeholder"));
+    return designed.isEmpty() ? moreText(box) : designed;
+}
+
+} // namespace
+
 QString failureText(const Session& session, const QString& operation, const Failure& failure)
 {
-    const QString box = failure.box().empty()
-        ? QString()
-        : panelText(QString::fromStdString(failure.box()), QStringLiteral("placeholder"));
+    const QString box = placeholderOf(failure.box());
     return QString::fromStdString(
         session.failureLine(operation.toStdString(), box.toStdString(), failure.kind()));
 }

@@ -2,10 +2,13 @@
 
 #include "accessible_roles.h"
 #include "form/design.h"
+#include "form/more_design.h"
 #include "hint_bubble.h"
 #include "log/step_log.h"
 #include "log/step_texts.h"
 #include "messages.h"
+#include "more/more_panel.h"
+#include "more/more_texts.h"
 #include "panel_texts.h"
 #include "picture_box.h"
 #include "picture_button.h"
@@ -94,6 +97,13 @@ QWidget* label(const Control& control, QWidget* window)
     return credit;
 }
 
+bool sameTriangle(const Scene::Triangle& one, const Scene::Triangle& other)
+{
+    return std::equal(one.begin(), one.end(), other.begin(), [](const Line& a, const Line& b) {
+        return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+    });
+}
+
 } // namespace
 
 Rotasi::Rotasi(QWidget* parent)
@@ -158,7 +168,7 @@ void Rotasi::createControls(std::span<const Control> controls)
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
     std::array<const QLineEdit*, kBoxCount> boxes {};
-    std::copy(boxes_.begin(), boxes_.end(), boxes.begin());
+    std::copy(boxes_.begin(), boxes_.begin() + kBoxCount, boxes.begin());
     panel_ = std::make_unique<WidgetPanel>(boxes, options);
 }
 
@@ -199,10 +209,14 @@ void Rotasi::connectEvents()
     connect(Image1, &PictureBox::mouseMoved, this,
         [this](QPointF at) { Image1_MouseMove(twipsOf(at.x()), twipsOf(at.y())); });
     connect(Image1, &QWidget::customContextMenuRequested, this, &Rotasi::showDrawingMenu);
-    for (const CommandButton& clicked : commandButtons_) {
-        connect(clicked.button, &QAbstractButton::clicked, this,
-            [this, &clicked] { cmd_Click(clicked); });
-    }
+    for (const CommandButton& clicked : commandButtons_)
+        connectCommandButton(clicked);
+}
+
+void Rotasi::connectCommandButton(const CommandButton& button)
+{
+    // A copy: the second panel's buttons join the list later.
+    connect(button.button, &QAbstractButton::clicked, this, [this, button] { cmd_Click(button); });
 }
 
 void Rotasi::setFailureReporter(FailureReporter reporter)
@@ -212,7 +226,10 @@ void Rotasi::setFailureReporter(FailureReporter reporter)
 
 void Rotasi::showFailure(const QString& operation, const Failure& failure)
 {
-    QMessageBox::warning(this, failureTitle(operation), failureText(session_, operation, failure));
+    // Over the second panel when its button failed: where the person is looking.
+    QWidget* over = this;
+    if (morePanel_ && morePanel_->isActiveWindow()) over = morePanel_;
+    QMessageBox::warning(over, failureTitle(operation), failureText(session_, operation, failure));
 }
 
 bool Rotasi::runHandler(const QString& operation, const std::function<void()>& handler)
@@ -279,15 +296,17 @@ void Rotasi::showPointerCaption(float x, float y)
 
 void Rotasi::showHints(Command command)
 {
-    std::array<bool, kBoxCount> read {};
+    std::array<bool, kAllBoxCount> read {};
     for (const Box box : commandBoxes(command))
         read[static_cast<std::size_t>(box)] = true;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const QString hint = read[i] && boxes_[i]
             ? QString::fromStdString(session_.boxHint(boxes_[i]->text().toStdString()))
             : QString();
-        // Made when first needed: most sessions never show one.
-        if (!hints_[i] && !hint.isEmpty()) hints_[i] = new HintBubble(*boxes_[i], *this);
+        // Made when first needed: most sessions never show one. It lies over the panel
+        // that holds its box.
+        if (!hints_[i] && !hint.isEmpty())
+            hints_[i] = new HintBubble(*boxes_[i], *boxes_[i]->parentWidget());
         if (hints_[i]) hints_[i]->showHint(hint);
     }
 }
@@ -322,6 +341,7 @@ void Rotasi::triangleChanged(const Scene::Triangle& before)
     // With the log shown, the drawing is painted first and the log follows: the frame the
     // click brings does not wait for the log's table.
     const bool logShown = stepLog_ && stepLog_->isVisible();
+    sceneView_->setGuide(session_.guide());
     sceneView_->triangleMoved(before, logShown);
     if (stepLog_) stepLog_->follow();
 }
@@ -335,17 +355,47 @@ void Rotasi::showSteps()
     stepLog_->showBeside();
 }
 
+void Rotasi::showMorePanel()
+{
+    if (!morePanel_) makeMorePanel();
+    morePanel_->showBeside();
+}
+
+void Rotasi::makeMorePanel()
+{
+    morePanel_ = new MorePanel(*this);
+    std::array<const QLineEdit*, kMoreBoxCount> more {};
+    for (std::size_t i = 0; i < kMoreBoxCount; ++i) {
+        boxes_[kBoxCount + i] = morePanel_->boxes()[i];
+        more[i] = boxes_[kBoxCount + i];
+    }
+    panel_->setMoreBoxes(more);
+    for (const MorePanel::Button& button : morePanel_->buttons()) {
+        commandButtons_.push_back({ button.button, button.command, button.caption });
+        connectCommandButton(commandButtons_.back());
+    }
+}
+
+bool Rotasi::runShortcut(const QKeyEvent& event)
+{
+    const bool plain = event.modifiers() == Qt::NoModifier;
+    if (event.matches(QKeySequence::Undo))
+        undo();
+    else if (event.matches(QKeySequence::Redo)
+        || (event.key() == Qt::Key_Y && event.modifiers() == Qt::ControlModifier))
+        redo();
+    else if (event.key() == Qt::Key_F2 && plain)
+        showSteps();
+    else if (event.key() == Qt::Key_F3 && plain)
+        showMorePanel();
+    else
+        return false;
+    return true;
+}
+
 void Rotasi::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Undo))
-        undo();
-    else if (event->matches(QKeySequence::Redo)
-        || (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier))
-        redo();
-    else if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier)
-        showSteps();
-    else
-        QWidget::keyPressEvent(event);
+    if (!runShortcut(*event)) QWidget::keyPressEvent(event);
 }
 
 void Rotasi::showDrawingMenu(QPoint at)
@@ -353,6 +403,7 @@ void Rotasi::showDrawingMenu(QPoint at)
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("drawing_menu"));
     menu.addAction(StepTexts::title(), QKeySequence(Qt::Key_F2), this, &Rotasi::showSteps);
+    menu.addAction(moreText("title"), QKeySequence(Qt::Key_F3), this, &Rotasi::showMorePanel);
     menu.addAction(StepTexts::undo(), QKeySequence::Undo, this, &Rotasi::undo)
         ->setEnabled(session_.record().canUndo());
     menu.addAction(StepTexts::redo(), QKeySequence::Redo, this, &Rotasi::redo)
@@ -364,6 +415,9 @@ QString Rotasi::captionOf(Command command) const
 {
     for (const CommandButton& button : commandButtons_) {
         if (button.command == command) return button.caption;
+    }
+    for (const Control& control : morePanelControls()) {
+        if (control.command == command) return moreText(control.name);
     }
     return {};
 }
@@ -380,12 +434,15 @@ void Rotasi::openLink(const QString& text)
         const QString name = QString::fromLatin1(optionName(*opened.option));
         if (auto* option = findChild<QRadioButton*>(name)) option->setChecked(true);
     }
-    if (!opened.showsTask) return;
-    if (session_.task()) {
-        sceneView_->setTarget(session_.target());
+    // A start triangle moves it even where the link has no task.
+    if (session_.task() || !sameTriangle(before, session_.scene().triangle())) {
+        if (session_.task()) sceneView_->setTarget(session_.target());
+        sceneView_->setGuide(session_.guide());
         sceneView_->triangleMoved(before);
-        if (opened.stop) reporter_(captionOf(opened.stop->command), opened.stop->failure);
     }
+    if (!opened.showsTask) return;
+    if (session_.task() && opened.stop)
+        reporter_(captionOf(opened.stop->command), opened.stop->failure);
     showSteps();
 }
 

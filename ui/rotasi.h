@@ -3,11 +3,13 @@
 // How an event flows: the controls are built from the core's design table (form/); a
 // click on a command button runs cmd_Click here, which asks the core's Session (the
 // student's whole state) to run the command, reading the control panel through a
-// WidgetPanel, and to keep the step; the SceneView then repaints from the Scene, and the
-// log of steps, if open, follows. A pointer move over Image1 or the bare window runs a read-out
-// slot that writes the caption. A Failure from the core stops the click with the Scene unchanged
-// and goes to the failure reporter. Undo and redo (Ctrl+Z, Ctrl+Shift+Z outside a text box, the
-// drawing's menu, the log) put back a triangle the record kept.
+// WidgetPanel, and to keep the step; the SceneView then repaints from the Scene (with the
+// mirror line or centre the step leaves), and the log of steps, if open, follows. The
+// second panel (F3, the drawing's menu) is a window of its own whose buttons take the same
+// path. A pointer move over Image1 or the bare window runs a read-out slot that writes the
+// caption. A Failure from the core stops the click with the Scene unchanged and goes to the
+// failure reporter. Undo and redo (Ctrl+Z, Ctrl+Shift+Z outside a text box, the drawing's
+// menu, the log) put back a triangle the record kept.
 
 #include "form/control.h"
 #include "session/session.h"
@@ -28,6 +30,7 @@ namespace rotasi {
 class Failure;
 class PictureBox;
 class HintBubble;
+class MorePanel;
 class SceneView;
 class StepLog;
 
@@ -54,6 +57,13 @@ public:
     void showSteps();
     // The log of steps, or null until it is first opened.
     StepLog* stepLog() const { return stepLog_; }
+    // Opens the second panel, "More transformations" (F3), made when first asked for.
+    void showMorePanel();
+    // The second panel, or null until it is first opened.
+    MorePanel* morePanel() const { return morePanel_; }
+    // Runs the window's own keys (undo, redo, F2, F3) from any of its windows; false for
+    // any other key.
+    bool runShortcut(const QKeyEvent& event);
 
     // Opens a teacher's link, or its query alone: fills the boxes, and with a task replays
     // its steps (stopping, as a click would, at one that fails), draws its target and opens
@@ -86,9 +96,11 @@ private:
     };
 
     void createControls(std::span<const Control> controls);
+    void makeMorePanel();
     QWidget* createControl(const Control& control);
     void describeControls();
     void connectEvents();
+    void connectCommandButton(const CommandButton& button);
     void showFailure(const QString& operation, const Failure& failure);
     // Runs one handler; a Failure goes to the reporter and the handler's effect is void.
     bool runHandler(const QString& operation, const std::function<void()>& handler);
@@ -102,12 +114,13 @@ private:
     void cmd_Click(const CommandButton& clicked);
 
     void showPointerCaption(float x, float y);
-    // The drawing's menu, at a point of Image1: Steps, Undo, Redo.
+    // The drawing's menu, at a point of Image1: Steps, More transformations, Undo, Redo.
     void showDrawingMenu(QPoint at);
     // The triangle moved (a click, an undo, a redo): repaint, tell a screen reader, and
     // the log.
     void triangleChanged(const Scene::Triangle& before);
-    // The caption of the command button that runs a command.
+    // The caption of the command button that runs a command, the second panel's translated
+    // whether it is made or not.
     QString captionOf(Command command) const;
     // Beside each box the clicked command reads, how its text was read when Val stopped
     // early; any other hint goes.
@@ -115,12 +128,14 @@ private:
 
     Session session_;
     StepLog* stepLog_ = nullptr;
+    MorePanel* morePanel_ = nullptr;
     PictureBox* Image1 = nullptr;
     SceneView* sceneView_ = nullptr;
     std::vector<QWidget*> tabOrder_;
     std::vector<CommandButton> commandButtons_;
-    std::array<QLineEdit*, kBoxCount> boxes_ {};
-    std::array<HintBubble*, kBoxCount> hints_ {};
+    // The designed panel's boxes, then the second panel's once it is made.
+    std::array<QLineEdit*, kAllBoxCount> boxes_ {};
+    std::array<HintBubble*, kAllBoxCount> hints_ {};
     std::unique_ptr<WidgetPanel> panel_;
     FailureReporter reporter_;
 };

@@ -1,5 +1,6 @@
 #include "scene_view.h"
 
+#include "form/design.h"
 #include "runtime/number_text.h"
 #include "scene/caption.h"
 #include "task/outline.h"
@@ -76,6 +77,38 @@ void SceneView::setTarget(const std::optional<Corners>& target)
     update();
 }
 
+namespace {
+
+bool samePoint(const std::optional<Point>& one, const std::optional<Point>& other)
+{
+    return one.has_value() == other.has_value()
+        && (!one || (one->x == other->x && one->y == other->y));
+}
+
+bool sameLine(const std::optional<Line>& one, const std::optional<Line>& other)
+{
+    return one.has_value() == other.has_value()
+        && (!one
+            || (one->x1 == other->x1 && one->y1 == other->y1 && one->x2 == other->x2
+                && one->y2 == other->y2));
+}
+
+bool sameGuide(const std::optional<Guide>& one, const std::optional<Guide>& other)
+{
+    return one.has_value() == other.has_value()
+        && (!one || (sameLine(one->line, other->line) && samePoint(one->centre, other->centre)));
+}
+
+} // namespace
+
+void SceneView::setGuide(const std::optional<Guide>& guide)
+{
+    if (sameGuide(guide, guide_)) return;
+    guide_ = guide;
+    // A mirror line crosses the whole drawing.
+    update();
+}
+
 void SceneView::paintLine(QPainter& painter, const Line& line, Qt::PenStyle style) const
 {
     const std::optional<Segment> shown = shownTwips(line);
@@ -120,13 +153,40 @@ void SceneView::paintTarget(QPainter& painter) const
     }
 }
 
+void SceneView::paintGuide(QPainter& painter) const
+{
+    const QColor colour(kGuideColour.red, kGuideColour.green, kGuideColour.blue);
+    // On the pixel from the point on, as paintLine puts a one-pixel pen.
+    const QPointF penCentre(0.5, 0.5);
+    if (guide_->line) {
+        if (const std::optional<Segment> shown = shownTwips(*guide_->line)) {
+            QPen pen(colour, 1, Qt::CustomDashLine, Qt::FlatCap);
+            pen.setDashPattern({ qreal(kGuideDashPixels), qreal(kGuideGapPixels) });
+            painter.setPen(pen);
+            painter.drawLine(QPointF(shown->x1, shown->y1) / kTwipsPerPixel + penCentre,
+                QPointF(shown->x2, shown->y2) / kTwipsPerPixel + penCentre);
+        }
+    }
+    if (guide_->centre) {
+        const QPointF centre
+            = QPointF(guide_->centre->x, guide_->centre->y) / kTwipsPerPixel + penCentre;
+        // A centre far off the drawing shows no part of its ring.
+        const qreal reach = kCentreMarkPixels + 1;
+        if (!QRectF(rect()).adjusted(-reach, -reach, reach, reach).contains(centre)) return;
+        painter.setPen(QPen(colour, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, qreal(kCentreMarkPixels), qreal(kCentreMarkPixels));
+    }
+}
+
 void SceneView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // The axes, the task's outline over them, then the triangle, whose green covers the
-    // red axes where they cross.
+    // The axes, the task's outline and the last step's guide over them, then the triangle,
+    // whose green covers the red axes where they cross.
     for (int number = 1; number <= 5; ++number) {
         if (number == 3 && target_) paintTarget(painter);
+        if (number == 3 && guide_) paintGuide(painter);
         paintLine(painter, scene_.line(number), Qt::SolidLine);
     }
 }

@@ -3,6 +3,7 @@
 #include "record/step.h"
 #include "scene/scene.h"
 #include "scene/segment_clip.h"
+#include "session/guide.h"
 
 #include <QWidget>
 #include <optional>
@@ -29,6 +30,12 @@ public:
     // paint as the triangle; none, the designed drawing alone.
     void setTarget(const std::optional<Corners>& target);
 
+    // The mirror line or the centre the last step left (Session::guide()), drawn dashed
+    // across the whole drawing or as a small ring, between the axes and the triangle; none,
+    // the designed drawing alone.
+    void setGuide(const std::optional<Guide>& guide);
+    const std::optional<Guide>& guide() const { return guide_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -39,9 +46,11 @@ private:
     void describeTriangle();
     void paintLine(QPainter& painter, const Line& line, Qt::PenStyle style) const;
     void paintTarget(QPainter& painter) const;
+    void paintGuide(QPainter& painter) const;
 
     const Scene& scene_;
     std::optional<Corners> target_;
+    std::optional<Guide> guide_;
 };
 
 } // namespace rotasi

@@ -1,17 +1,25 @@
 #include "widget_panel.h"
 
+#include <algorithm>
+
 namespace rotasi {
 
 WidgetPanel::WidgetPanel(std::array<const QLineEdit*, kBoxCount> boxes,
     std::array<const QRadioButton*, kOptionCount> options)
-    : boxes_(boxes)
-    , options_(options)
+    : options_(options)
 {
+    std::copy(boxes.begin(), boxes.end(), boxes_.begin());
+}
+
+void WidgetPanel::setMoreBoxes(std::array<const QLineEdit*, kMoreBoxCount> boxes)
+{
+    std::copy(boxes.begin(), boxes.end(), boxes_.begin() + kBoxCount);
 }
 
 std::string WidgetPanel::text(Box box) const
 {
-    return boxes_[static_cast<std::size_t>(box)]->text().toStdString();
+    const QLineEdit* edit = boxes_[static_cast<std::size_t>(box)];
+    return edit ? edit->text().toStdString() : std::string();
 }
 
 bool WidgetPanel::isSelected(Option option) const

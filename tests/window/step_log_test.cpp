@@ -7,6 +7,8 @@
 #include "start_triangle.h"
 #include "ui/log/step_log.h"
 #include "ui/log/step_texts.h"
+#include "ui/log/typeset_line.h"
+#include "ui/more/more_texts.h"
 #include "ui/rotasi.h"
 
 #include <QAbstractItemModel>
@@ -50,7 +52,7 @@ private slots:
     void logIsMadeOnlyWhenAskedAndStandsBeside();
     void logFollowsClicksUndoAndRedo();
     void fullLogDropsItsOldestRowAndKeepsItsWidths();
-    void drawingMenuOffersStepsUndoRedo();
+    void drawingMenuOffersStepsMoreUndoRedo();
 
 private:
     QString corners() const
@@ -157,7 +159,7 @@ void StepLogTest::logFollowsClicksUndoAndRedo()
     window_->showSteps();
     auto* table = window_->stepLog()->findChild<QTableView*>(QStringLiteral("steps_table"));
     auto* composition
-        = window_->stepLog()->findChild<QLineEdit*>(QStringLiteral("steps_composition"));
+        = window_->stepLog()->findChild<TypesetLine*>(QStringLiteral("steps_composition"));
     auto* undo = window_->stepLog()->findChild<QPushButton*>(QStringLiteral("steps_undo"));
     QAbstractItemModel* model = table->model();
     QCOMPARE(model->rowCount(), 1);
@@ -214,11 +216,14 @@ void StepLogTest::fullLogDropsItsOldestRowAndKeepsItsWidths()
     QVERIFY(QTest::qWaitForWindowExposed(window_->stepLog()));
     QAbstractItemModel* model = table->model();
 
-    // A child widget, so that it takes every size it is given at once.
+    // A child widget, so that it takes every size it is given at once. Its cells are
+    // painted and measured by the log's own delegate, in rows as tall as the log's.
     QWidget holder;
     holder.resize(1000, 1000);
     QTableView plain(&holder);
     plain.setModel(model);
+    plain.setItemDelegate(table->itemDelegate());
+    plain.verticalHeader()->setDefaultSectionSize(table->verticalHeader()->defaultSectionSize());
     plain.verticalHeader()->hide();
     // Its viewport is matched to the log's by size, whatever bars either shows.
     plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -263,7 +268,7 @@ void StepLogTest::fullLogDropsItsOldestRowAndKeepsItsWidths()
     sameRowsAndWidths();
 }
 
-void StepLogTest::drawingMenuOffersStepsUndoRedo()
+void StepLogTest::drawingMenuOffersStepsMoreUndoRedo()
 {
     type("trx", "1");
     click("cmd_translasi");
@@ -280,7 +285,7 @@ void StepLogTest::drawingMenuOffersStepsUndoRedo()
         QContextMenuEvent::Mouse, QPoint(300, 300), picture->mapToGlobal(QPoint(300, 300)));
     QApplication::sendEvent(picture, &event);
     QCOMPARE(seen,
-        QStringList({ StepTexts::title(), StepTexts::undo(),
+        QStringList({ StepTexts::title(), moreText("title"), StepTexts::undo(),
             StepTexts::redo() + QStringLiteral(" (off)") }));
 }
 

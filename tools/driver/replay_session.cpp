@@ -1,10 +1,13 @@
 #include "replay_session.h"
 
+#include "record/log_text.h"
 #include "runtime/number_text.h"
 #include "ui/hint_bubble.h"
 #include "ui/log/step_log.h"
 #include "ui/log/step_model.h"
+#include "ui/log/typeset_line.h"
 #include "ui/rotasi.h"
+#include "ui/scene_view.h"
 #include "ui/twips.h"
 
 #include <QCoreApplication>
@@ -168,8 +171,9 @@ void ReplaySession::dump()
         out_ << "Line" << number << ' ' << numberText(line.x1) << ' ' << numberText(line.y1) << ' '
              << numberText(line.x2) << ' ' << numberText(line.y2) << '\n';
     }
+    dumpGuide();
     out_ << "caption " << window_.windowTitle().toStdString() << '\n';
-    const QWidget* focused = window_.focusWidget();
+    const QWidget* focused = driver_.front().focusWidget();
     out_ << "focus " << (focused ? focused->objectName().toStdString() : "none") << '\n';
     out_ << "failure ";
     if (!lastFailure_)
@@ -183,8 +187,24 @@ void ReplaySession::dump()
     lastFailure_.reset();
 }
 
+// The guide as the drawing shows it, in window twips; nothing without one.
+void ReplaySession::dumpGuide()
+{
+    const auto* view = window_.findChild<const SceneView*>(QStringLiteral("scene"));
+    if (!view || !view->guide()) return;
+    const Guide& guide = *view->guide();
+    if (guide.line) {
+        out_ << "guide line " << numberText(guide.line->x1) << ' ' << numberText(guide.line->y1)
+             << ' ' << numberText(guide.line->x2) << ' ' << numberText(guide.line->y2) << '\n';
+    }
+    if (guide.centre)
+        out_ << "guide centre " << numberText(guide.centre->x) << ' ' << numberText(guide.centre->y)
+             << '\n';
+}
+
 // The log as its table shows it: the open log's own model and composition line, or, with
-// the log not yet opened, a model of the same kind over the window's session.
+// the log not yet opened, a model of the same kind over the window's session. Read as
+// shown, true minus signs and no-break spaces given back in ASCII.
 void ReplaySession::steps()
 {
     const StepLog* log = window_.stepLog();
@@ -193,7 +213,8 @@ void ReplaySession::steps()
     if (!table) unopened.emplace(window_.session(), nullptr);
     const QAbstractItemModel& model = table ? *table->model() : *unopened;
     const auto cell = [&](int row, StepColumn column) {
-        return model.index(row, static_cast<int>(column)).data().toString().toStdString();
+        const QModelIndex index = model.index(row, static_cast<int>(column));
+        return plainText(index.data(StepModel::ShownRole).toString().toStdString());
     };
     for (int row = 0; row < model.rowCount(); ++row) {
         out_ << "step " << cell(row, StepColumn::Number) << " | "
@@ -202,9 +223,10 @@ void ReplaySession::steps()
              << cell(row, StepColumn::CornerC) << '\n';
     }
     const auto* composition
-        = log ? log->findChild<QLineEdit*>(QStringLiteral("steps_composition")) : nullptr;
+        = log ? log->findChild<TypesetLine*>(QStringLiteral("steps_composition")) : nullptr;
     out_ << "composition "
-         << (composition ? composition->text().toStdString() : window_.session().compositionLine())
+         << (composition ? plainText(composition->shownText().toStdString())
+                         : window_.session().compositionLine())
          << '\n';
     out_.flush();
 }

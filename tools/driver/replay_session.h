@@ -38,6 +38,7 @@ private:
     // Prints "hint BOX TEXT", the hint shown beside the box, or "hint BOX none".
     std::optional<QString> hint(const QString& box);
     void dump();
+    void dumpGuide();
     // Prints the record, "step N | operation | matrix | A' B' C'" per row, then
     // "composition TEXT".
     void steps();

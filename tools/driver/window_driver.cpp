@@ -1,7 +1,9 @@
 #include "window_driver.h"
 
 #include "form/design.h"
+#include "form/more_design.h"
 #include "pointer.h"
+#include "ui/more/more_panel.h"
 #include "ui/rotasi.h"
 
 #include <QAbstractButton>
@@ -15,19 +17,31 @@ namespace rotasi {
 
 namespace {
 
-// The designed control of this name, if there is one.
-const Control* designed(const QString& name)
+const Control* named(std::span<const Control> controls, const QString& name)
 {
-    for (const Control& control : designControls()) {
+    for (const Control& control : controls) {
         if (name == QLatin1String(control.name)) return &control;
     }
     return nullptr;
+}
+
+// The control of this name, designed or of the second panel, if there is one.
+const Control* designed(const QString& name)
+{
+    const Control* control = named(designControls(), name);
+    return control ? control : named(morePanelControls(), name);
+}
+
+bool onMorePanel(const QString& name)
+{
+    return named(morePanelControls(), name) != nullptr;
 }
 
 } // namespace
 
 WindowDriver::WindowDriver(Rotasi& window)
     : window_(window)
+    , front_(&window)
 {
 }
 
@@ -49,10 +63,23 @@ bool WindowDriver::isOptionButton(const QString& name)
     return control && control->option;
 }
 
-QWidget* WindowDriver::control(const QString& name) const
+// As a person would: F3 to the main window's focused control, which passes it on.
+void WindowDriver::openMorePanel() const
 {
+    MorePanel* panel = window_.morePanel();
+    if (panel && panel->isVisible()) return;
+    QTest::keyClick(window_.focusWidget() ? window_.focusWidget() : &window_, Qt::Key_F3);
+    panel = window_.morePanel();
+    Q_ASSERT(panel);
+    if (panel) (void)QTest::qWaitForWindowExposed(panel);
+}
+
+QWidget* WindowDriver::control(const QString& name)
+{
+    if (onMorePanel(name)) openMorePanel();
     QWidget* found = window_.findChild<QWidget*>(name);
     Q_ASSERT_X(found, "WindowDriver", qPrintable(name));
+    if (found) front_ = found->window();
     return found;
 }
 
@@ -97,7 +124,7 @@ void WindowDriver::click(const QString& button)
 
 void WindowDriver::key(int key)
 {
-    QWidget* target = window_.focusWidget() ? window_.focusWidget() : &window_;
+    QWidget* target = front_->focusWidget() ? front_->focusWidget() : front_;
     QTest::keyClick(target, static_cast<Qt::Key>(key));
 }
 

@@ -16,17 +16,20 @@ constexpr qsizetype kKeptTexts = (StepRecord::kKeptSteps + 1) * kStepColumnCount
 
 } // namespace
 
-const QStaticText& StepDelegate::laidOut(const QString& text, const QFont& font) const
+const Typeset& StepDelegate::laidOut(const QString& text, const QFont& font) const
 {
-    if (laidOut_.size() > kKeptTexts) laidOut_.clear();
-    auto found = laidOut_.find(text);
-    if (found == laidOut_.end()) {
-        QStaticText laid(text);
-        laid.setTextFormat(Qt::PlainText);
-        laid.prepare(QTransform(), font);
-        found = laidOut_.insert(text, laid);
+    if (laidOut_.size() > kKeptTexts || font != font_) {
+        laidOut_.clear();
+        font_ = font;
     }
+    auto found = laidOut_.find(text);
+    if (found == laidOut_.end()) found = laidOut_.emplace(text, text.toStdString(), font);
     return *found;
+}
+
+int StepDelegate::rowHeight(const QFont& font)
+{
+    return qCeil(Typeset::matrixHeight(font)) + 2;
 }
 
 int StepDelegate::margin(const QStyleOptionViewItem& option)
@@ -50,16 +53,16 @@ void StepDelegate::paint(
     const bool selected = option.state & QStyle::State_Selected;
     if (selected) painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
 
-    const QStaticText& text = laidOut(index.data(Qt::DisplayRole).toString(), option.font);
+    const Typeset& text = laidOut(index.data(Qt::DisplayRole).toString(), option.font);
     const QSizeF size = text.size();
     painter->save();
     painter->setFont(option.font);
     painter->setPen(
         option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setClipRect(option.rect);
-    painter->drawStaticText(QPointF(option.rect.left() + margin(option),
-                                option.rect.top() + (option.rect.height() - size.height()) / 2),
-        text);
+    text.paint(*painter,
+        QPointF(option.rect.left() + margin(option),
+            option.rect.top() + qRound((option.rect.height() - size.height()) / 2)));
     painter->restore();
 
     if (option.state & QStyle::State_HasFocus) {

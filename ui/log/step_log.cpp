@@ -5,6 +5,7 @@
 #include "step_table.h"
 #include "step_texts.h"
 #include "task_texts.h"
+#include "typeset_line.h"
 #include "ui/rotasi.h"
 
 #include <QAccessible>
@@ -25,7 +26,7 @@ StepLog::StepLog(Rotasi& window)
     , window_(window)
     , model_(new StepModel(window.session(), this))
     , table_(new StepTable(this))
-    , composition_(new QLineEdit(this))
+    , composition_(new TypesetLine(this))
     , undo_(new QPushButton(StepTexts::undo(), this))
     , redo_(new QPushButton(StepTexts::redo(), this))
     , task_(new QLabel(this))
@@ -40,16 +41,14 @@ StepLog::StepLog(Rotasi& window)
     table_->setItemDelegate(new StepDelegate(table_));
     table_->setAccessibleName(StepTexts::title());
     table_->verticalHeader()->hide();
+    // Rows of one height, each with room for a matrix: the table need not measure them.
+    table_->verticalHeader()->setDefaultSectionSize(qMax(
+        table_->verticalHeader()->defaultSectionSize(), StepDelegate::rowHeight(table_->font())));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     composition_->setObjectName(QStringLiteral("steps_composition"));
-    // A line that keeps its size whatever it says: a new composition at every click then
-    // costs no relayout of the log.
-    composition_->setReadOnly(true);
-    composition_->setFrame(false);
-    composition_->setBackgroundRole(QPalette::Window);
 
     undo_->setObjectName(QStringLiteral("steps_undo"));
     redo_->setObjectName(QStringLiteral("steps_redo"));
@@ -100,7 +99,6 @@ void StepLog::follow()
     model_->follow();
     const QString composition = QString::fromStdString(window_.session().compositionLine());
     composition_->setText(composition);
-    composition_->setAccessibleName(composition);
     undo_->setEnabled(window_.record().canUndo());
     redo_->setEnabled(window_.record().canRedo());
     showVerdict();

@@ -11,10 +11,12 @@ namespace rotasi {
 class Rotasi;
 class StepModel;
 class StepTable;
+class TypesetLine;
 
 // The log of steps, a window of its own beside the main window: a teacher's task and its
 // verdict, if any; one row per click that went through, the operation in the curriculum's
-// notation, its matrix and the corners after it; the composition; Undo and Redo; and the
+// notation, its matrix and the corners after it, each matrix set as a 2 x 2 array in
+// brackets and every minus sign a true one; the composition, set alike; Undo and Redo; and the
 // two links, a task from the triangle as it stands and the steps taken. Made only when
 // first asked for.
 class StepLog : public QWidget {
@@ -36,7 +38,7 @@ private:
     Rotasi& window_;
     StepModel* model_;
     StepTable* table_;
-    QLineEdit* composition_;
+    TypesetLine* composition_;
     QPushButton* undo_;
     QPushButton* redo_;
     QLabel* task_;

@@ -1,5 +1,6 @@
 #include "step_model.h"
 
+#include "record/log_text.h"
 #include "session/session.h"
 
 namespace rotasi {
@@ -43,8 +44,11 @@ const StepModel::Cells& StepModel::cells(int row) const
 
 QVariant StepModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.column() >= kColumnCount) return {};
-    return cells(index.row())[static_cast<std::size_t>(index.column())];
+    if ((role != Qt::DisplayRole && role != ShownRole) || !index.isValid()
+        || index.column() >= kColumnCount)
+        return {};
+    const QString& text = cells(index.row())[static_cast<std::size_t>(index.column())];
+    return role == ShownRole ? QString::fromStdString(logText(text.toStdString())) : text;
 }
 
 QVariant StepModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -17,6 +17,11 @@ class Session;
 class StepModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // A cell as the log shows it (logText: true minus signs, points held together). The
+    // display role keeps the text form the core writes, in ASCII, which the delegate sets
+    // as the textbook prints it and a screen reader reads.
+    static constexpr int ShownRole = Qt::UserRole;
+
     StepModel(const Session& session, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
