@@ -9,10 +9,10 @@ namespace rotasi {
 namespace {
 
 // Three columns of boxes and a column of buttons, a row every 480 twips.
-constexpr int kColumn[] = { 120, 855, 1590 };
-constexpr int kButtonLeft = 2325;
-constexpr int kBoxWidth = 615;
-constexpr int kButtonWidth = 2055;
+constexpr int kColumn[] = { 120, 915, 1710 };
+constexpr int kButtonLeft = 2505;
+constexpr int kBoxWidth = 675;
+constexpr int kButtonWidth = 1875;
 constexpr int kHeight = 375;
 
 constexpr int rowTop(int row)
@@ -51,7 +51,7 @@ constexpr Sentence kTexts[] = {
     QT_TRANSLATE_NOOP3("More", "a", "txt_pa"),
     QT_TRANSLATE_NOOP3("More", "b", "txt_pb"),
     QT_TRANSLATE_NOOP3("More", "Reflect in P(a, b)", "cmd_cermin_p"),
-    QT_TRANSLATE_NOOP3("More", "angle °", "txt_sudut_p"),
+    QT_TRANSLATE_NOOP3("More", "θ°", "txt_sudut_p"),
     QT_TRANSLATE_NOOP3("More", "Rotate about P", "cmd_rotasi_p"),
     QT_TRANSLATE_NOOP3("More", "factor", "txt_faktor"),
     QT_TRANSLATE_NOOP3("More", "Dilate about P", "cmd_dilatasi"),

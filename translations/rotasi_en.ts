@@ -145,11 +145,6 @@
         <translation>Reflect in P(a, b)</translation>
     </message>
     <message>
-        <source>angle °</source>
-        <comment>txt_sudut_p</comment>
-        <translation>angle °</translation>
-    </message>
-    <message>
         <source>Rotate about P</source>
         <comment>cmd_rotasi_p</comment>
         <translation>Rotate about P</translation>
@@ -238,6 +233,11 @@
         <source>Start triangle</source>
         <comment>cmd_awal</comment>
         <translation>Start triangle</translation>
+    </message>
+    <message>
+        <source>θ°</source>
+        <comment>txt_sudut_p</comment>
+        <translation>θ°</translation>
     </message>
 </context>
 <context>

@@ -142,12 +142,7 @@
     <message>
         <source>Reflect in P(a, b)</source>
         <comment>cmd_cermin_p</comment>
-        <translation>Refleksi titik P(a, b)</translation>
-    </message>
-    <message>
-        <source>angle °</source>
-        <comment>txt_sudut_p</comment>
-        <translation>sudut °</translation>
+        <translation>Refleksi P(a, b)</translation>
     </message>
     <message>
         <source>Rotate about P</source>
@@ -238,6 +233,11 @@
         <source>Start triangle</source>
         <comment>cmd_awal</comment>
         <translation>Segitiga awal</translation>
+    </message>
+    <message>
+        <source>θ°</source>
+        <comment>txt_sudut_p</comment>
+        <translation>θ°</translation>
     </message>
 </context>
 <context>

@@ -140,7 +140,9 @@ TEST(Overview, NamesAreShownAsTextAndCutShort)
     EXPECT_EQ(shownName(std::string(10000, 'a')), std::string(kLongestName, 'a') + "…");
     EXPECT_EQ(shownName("\u200f\u2066"), "");
     // Bytes that are no character show as U+FFFD, and never take a control along.
-    EXPECT_EQ(shownName("A\x80\x01" "B\xE2\x80"), "A\uFFFDB\uFFFD\uFFFD");
+    EXPECT_EQ(shownName("A\x80\x01"
+                        "B\xE2\x80"),
+        "A\uFFFDB\uFFFD\uFFFD");
 }
 
 TEST(Overview, HostilePastesAreBoundedAndSayWhatWasLeftOut)
