@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -148,6 +149,21 @@ double* drawSegment(
     out[9] = dash;
     out[10] = gap;
     return out + kSegmentNumbers;
+}
+
+// Coordinates as numberText writes them, a blank apart.
+std::string coordinatesText(std::initializer_list<float> numbers)
+{
+    std::string text;
+    for (const float number : numbers)
+        text += (text.empty() ? "" : " ") + numberText(number);
+    return text;
+}
+
+// A line's endpoints, "X1 Y1 X2 Y2".
+std::string endpointsText(const Line& line)
+{
+    return coordinatesText({ line.x1, line.y1, line.x2, line.y2 });
 }
 
 } // namespace
@@ -376,11 +392,8 @@ const char* rotasi_vertices()
 const char* rotasi_endpoints()
 {
     std::string text;
-    for (int number = 1; number <= 5; ++number) {
-        const Line& line = state().session.scene().line(number);
-        text += numberText(line.x1) + " " + numberText(line.y1) + " " + numberText(line.x2) + " "
-            + numberText(line.y2) + "\n";
-    }
+    for (int number = 1; number <= 5; ++number)
+        text += endpointsText(state().session.scene().line(number)) + "\n";
     return handOut(text);
 }
 
@@ -389,14 +402,9 @@ const char* rotasi_endpoints()
 const char* rotasi_guide()
 {
     const std::optional<Guide> guide = state().session.guide();
-    if (guide && guide->line) {
-        const Line& line = *guide->line;
-        return handOut("line " + numberText(line.x1) + " " + numberText(line.y1) + " "
-            + numberText(line.x2) + " " + numberText(line.y2));
-    }
+    if (guide && guide->line) return handOut("line " + endpointsText(*guide->line));
     if (guide && guide->centre)
-        return handOut(
-            "centre " + numberText(guide->centre->x) + " " + numberText(guide->centre->y));
+        return handOut("centre " + coordinatesText({ guide->centre->x, guide->centre->y }));
     return handOut({});
 }
 
