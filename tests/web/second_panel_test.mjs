@@ -256,9 +256,14 @@ describe('the second panel', { concurrency: BROWSER === 'firefox' ? 1 : PAGES_AT
                     brackets: [...math.querySelectorAll('mrow > mo')].map((mo) => mo.textContent),
                     entries: [...math.querySelectorAll('mtable > mtr')].map((tr) =>
                         [...tr.children].map((td) => td.textContent)),
-                    // Typeset as an array: two rows tall.
-                    tall: math.getBoundingClientRect().height
-                        > 1.8 * parseFloat(getComputedStyle(last.cells[2]).fontSize),
+                    // Typeset as an array two rows tall, in brackets as tall as it.
+                    tall: (() => {
+                        const height = (element) => element.getBoundingClientRect().height;
+                        const array = height(math.querySelector('mtable'));
+                        const fontSize = parseFloat(getComputedStyle(last.cells[2]).fontSize);
+                        return array > 1.8 * fontSize
+                            && [...math.querySelectorAll('mo')].every((mo) => height(mo) >= 0.9 * array);
+                    })(),
                     corner: last.cells[3].textContent,
                     wraps: getComputedStyle(last.cells[3]).whiteSpace,
                 };

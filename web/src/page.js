@@ -7,7 +7,8 @@
 // A feature beside the window is a module of its own, whose object ready.js hands to the
 // page; the page calls it at these points, each optional, in the order the features were
 // handed over:
-//   adopt(page)              the core and the texts are ready
+//   adopt(page)              the core and the texts are ready (the next feature waits
+//                            for a promise it gives)
 //   clicking(page, step)     a command button was clicked and the panel handed over;
 //                            the core runs the click next
 //   clicked(page, step)      the click has run: step.failure is null or what failed
