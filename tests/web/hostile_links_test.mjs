@@ -25,8 +25,8 @@ const EMPTY_PANEL = { trx: '', try: '', sx: '', sy: '', Option1: false, Option2:
     txt_sudut: '', txt_shx: '', txt_shy: '' };
 
 // Runs in the page: what of it a link could have made. Outside the drawing's shapes, the
-// log's rows and the matrices (MathML) of its composition, the page's elements by tag and
-// id; in them, any element of another kind than the page makes there; anywhere, any
+// log's rows and the matrices (MathML) of its composition, and the second panel the page
+// builds from its design, the page's elements by tag and id; in them, any element of another kind than the page makes there; anywhere, any
 // attribute that would run code. With it, the
 // boxes and options as shown, the log's rows, and the task line's text as the page's
 // catalogue holds it for `says` (in the page's language, `step` or `limit` as its %1).
@@ -54,8 +54,11 @@ function pageMade(says) {
             && !(mathml(element) && matrix.includes(element.localName)))
             foreign.push(`${element.tagName} in the log`);
     }
+    // The second panel's controls and styles, which the page builds from its design table
+    // when a replay's failure names one of its boxes, are the page's own too.
+    const secondPanel = (element) => element.closest('#more_body > *') || element.id === 'more_style';
     const skeleton = everything.filter((element) => element.parentElement?.id !== 'drawing'
-        && !followsRecord(element))
+        && !followsRecord(element) && !secondPanel(element))
         .map((element) => `${element.tagName}#${element.id}`).join(' ');
     const catalogue = JSON.parse(document.getElementById('catalogue').textContent);
     return {
@@ -90,9 +93,23 @@ function outcomeProblems(row, page, plain) {
     const failure = page.stdout.split('\n').find((line) => line.startsWith('failure '));
     expect('the failure', failure?.split(' ')[1], row.fails ?? 'none');
     // A link without a task leaves the page as it opens: not an element more.
-    if (row.says !== 'task' && !row.steps) expect('the elements', made.elements, plain.elements);
+    if (row.says !== 'task' && !row.steps && !row.fails)
+        expect('the elements', made.elements, plain.elements);
     problems.push(...made.foreign.map((what) => `the link made ${what}`));
-    if (made.skeleton !== plain.skeleton) problems.push('the page\'s elements are not the page\'s own');
+    if (made.skeleton !== plain.skeleton) {
+        // The elements one has more of than the other, by tag and id.
+        const differ = (one, other) => {
+            const left = new Map();
+            for (const element of other.split(' ')) left.set(element, (left.get(element) ?? 0) + 1);
+            return one.split(' ').filter((element) => {
+                const count = left.get(element) ?? 0;
+                left.set(element, count - 1);
+                return count <= 0;
+            }).slice(0, 5).join(' ');
+        };
+        problems.push('the page\'s elements are not the page\'s own: '
+            + `made ${differ(made.skeleton, plain.skeleton)}; left out ${differ(plain.skeleton, made.skeleton)}`);
+    }
     expect('the scripts and images', [made.scripts, made.images], [plain.scripts, plain.images]);
     expect('the title', made.title, plain.title);
     expect('the dialogs opened', page.dialogs, []);

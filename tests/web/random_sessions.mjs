@@ -4,7 +4,7 @@
 
 // Whether the parity runs take the second panel's controls into their random sessions:
 // only once the desktop driver types into and clicks them as the page's driver does.
-export const WITH_SECOND_PANEL = false;
+export const WITH_SECOND_PANEL = true;
 
 // The second panel's controls as randomSessions takes them, from its design table
 // (Core.morePanel).

@@ -7,6 +7,7 @@
 #include "ui/rotasi.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -79,7 +80,16 @@ QWidget* WindowDriver::control(const QString& name)
     if (onMorePanel(name)) openMorePanel();
     QWidget* found = window_.findChild<QWidget*>(name);
     Q_ASSERT_X(found, "WindowDriver", qPrintable(name));
-    if (found) front_ = found->window();
+    if (!found) return found;
+    front_ = found->window();
+    // A click on another window makes it the active one, as the window manager does: the
+    // keys that follow, Tab's way through a group of option buttons among them, go by it.
+    if (QApplication::activeWindow() != front_) {
+        front_->activateWindow();
+        // Not qWaitForWindowActive: a window counts as active for it while a window of its
+        // own (the second panel) is the active one.
+        (void)QTest::qWaitFor([this] { return QApplication::activeWindow() == front_; }, 1000);
+    }
     return found;
 }
 
@@ -124,6 +134,7 @@ void WindowDriver::click(const QString& button)
 
 void WindowDriver::key(int key)
 {
+
     QWidget* target = front_->focusWidget() ? front_->focusWidget() : front_;
     QTest::keyClick(target, static_cast<Qt::Key>(key));
 }

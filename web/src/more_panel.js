@@ -63,6 +63,7 @@ export class MorePanel {
     constructor(page, body) {
         page.texts.add(moreTexts);
         const style = document.createElement('style');
+        style.id = 'more_style';
         style.textContent = moreStyle;
         document.head.append(style);
 
