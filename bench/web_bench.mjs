@@ -2,7 +2,8 @@
 // time from navigation to the first frame showing the triangle against a static page
 // that shows only the same background (and with a teacher's task in the address), a
 // click's cost to the repainted frame, with the log of steps empty and holding a thousand
-// steps, and the opening of a link of 200 steps to replay.
+// steps, on Rotasi and on the second panel's rotation about a point and matrix, and the
+// opening of a link of 200 steps to replay.
 //   node bench/web_bench.mjs [RUNS]     (after ./run-web --build-only and npm ci)
 import { copyFile, mkdtemp, readdir, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -103,14 +104,24 @@ console.log(`a link replaying 200 steps as the page opens (median of ${runs}): $
 
 // A click: the handler (panel handed over, the core's rotation, the drawing, the log) and
 // the time to the frame that shows it, first with the log empty, then with a thousand steps
-// in it (the record full: each click drops its oldest step).
+// in it (the record full: each click drops its oldest step). The second panel's are
+// measured with its section open (its code fetched before), each from a fresh record.
 const [page] = await browser.pages();
 await page.setViewport({ width: 1280, height: 800 });
 await page.goto(pageAddress);
 await whenReady(page);
-const measureClicks = (count) => page.evaluate(async (clicks) => {
-    document.getElementById('txt_sudut').value = '7';
-    const button = document.getElementById('cmd_rotasi');
+await page.evaluate(() => document.getElementById('more_fold').click());
+await page.waitForFunction(() => !document.getElementById('more_body').hidden);
+// The clicks measured: a button and the boxes it reads.
+const CLICKS = [
+    ['Rotasi', 'cmd_rotasi', { txt_sudut: '7' }],
+    ['Rotate about P', 'cmd_rotasi_p', { txt_pa: '840', txt_pb: '240', txt_sudut_p: '7' }],
+    ['Matrix', 'cmd_matriks', { txt_ma: '0.9', txt_mb: '-0.1', txt_mc: '0.1', txt_md: '0.9',
+        txt_me: '5', txt_mf: '-5' }],
+];
+const measureClicks = (count, [, id, values]) => page.evaluate(async (clicks, name, typed) => {
+    for (const [box, text] of Object.entries(typed)) document.getElementById(box).value = text;
+    const button = document.getElementById(name);
     const handler = [];
     const frame = [];
     for (let i = 0; i < clicks; i++) {
@@ -126,16 +137,22 @@ const measureClicks = (count) => page.evaluate(async (clicks) => {
     const worst = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length * 0.99)];
     return { handler: middle(handler), handlerWorst: worst(handler), frame: middle(frame),
         frameWorst: worst(frame) };
-}, count);
+}, count, id, values);
 const report = (what, clicks) => console.log(`${what}: handler ${(clicks.handler * 1000).toFixed(0)} us median, `
     + `${(clicks.handlerWorst * 1000).toFixed(0)} us at the 99th percentile; to the repainted frame `
     + `${clicks.frame.toFixed(1)} ms median, ${clicks.frameWorst.toFixed(1)} ms at the 99th`);
-report('click on Rotasi', await measureClicks(300));
-await page.evaluate(() => {
-    for (let i = 0; i < 1000; i++) document.getElementById('cmd_rotasi').click();
-});
-const rows = await page.evaluate(() => document.querySelectorAll('#steps_table tbody tr').length);
-report(`click on Rotasi, ${rows} rows in the log`, await measureClicks(300));
+for (const click of CLICKS) {
+    await page.reload();
+    await whenReady(page);
+    report(`click on ${click[0]}`, await measureClicks(300, click));
+}
+for (const click of CLICKS) {
+    await page.evaluate((name) => {
+        for (let i = 0; i < 1000; i++) document.getElementById(name).click();
+    }, click[1]);
+    const rows = await page.evaluate(() => document.querySelectorAll('#steps_table tbody tr').length);
+    report(`click on ${click[0]}, ${rows} rows in the log`, await measureClicks(300, click));
+}
 
 await browser.close();
 servers.forEach((server) => server.close());

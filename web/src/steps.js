@@ -41,18 +41,31 @@ function mathElement(name, ...children) {
     return element;
 }
 
+// A 2 x 2 array in brackets, its entries empty, made once: each matrix is a copy of it, as
+// a link's replayed steps bring hundreds.
+let matrixPrototype = null;
+
 // A matrix's four entries, row by row, as a 2 x 2 array in brackets.
-function matrixMath([a, b, c, d]) {
-    const row = (...entries) => mathElement('mtr',
-        ...entries.map((entry) => mathElement('mtd', mathElement('mn', entry))));
-    return mathElement('math', mathElement('mrow', mathElement('mo', '['),
-        mathElement('mtable', row(a, b), row(c, d)), mathElement('mo', ']')));
+function matrixMath(entries) {
+    if (!matrixPrototype) {
+        const row = () => mathElement('mtr', mathElement('mtd', mathElement('mn')),
+            mathElement('mtd', mathElement('mn')));
+        matrixPrototype = mathElement('math', mathElement('mrow', mathElement('mo', '['),
+            mathElement('mtable', row(), row()), mathElement('mo', ']')));
+    }
+    const math = matrixPrototype.cloneNode(true);
+    const cells = math.getElementsByTagName('mn');
+    entries.forEach((entry, index) => {
+        cells[index].textContent = entry;
+    });
+    return math;
 }
 
-// A text of the log in its parts (Core.stepRows) as nodes: a text as it is, a matrix as
-// MathML.
-function logNodes(parts) {
-    return parts.map((part) => (typeof part === 'string' ? part : matrixMath(part)));
+// Sets a text of the log in its parts (Core.stepRows) into an element: a text as it is, a
+// matrix as MathML.
+function setLogText(element, parts) {
+    if (parts.length === 1 && typeof parts[0] === 'string') element.textContent = parts[0];
+    else element.replaceChildren(...parts.map((part) => (typeof part === 'string' ? part : matrixMath(part))));
 }
 
 export class StepLog {
@@ -144,9 +157,7 @@ export class StepLog {
     }
 
     fill(row, fields) {
-        fields.forEach((parts, index) => {
-            row.cells[index].replaceChildren(...logNodes(parts));
-        });
+        fields.forEach((parts, index) => setLogText(row.cells[index], parts));
     }
 
     // The table, the composition, the buttons and the verdict as the record stands now.
@@ -185,7 +196,7 @@ export class StepLog {
             this.size = size;
             this.keepNewestInView();
         }
-        this.composition.replaceChildren(...logNodes(page.core.composition()));
+        setLogText(this.composition, page.core.composition());
         this.undo.disabled = size === 0;
         this.redo.disabled = !redo;
         const task = page.core.taskLine();
