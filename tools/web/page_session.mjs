@@ -92,7 +92,7 @@ function wholeNumber(text) {
 // box, and else `what` read from the page: a control's centre, as the desktop driver
 // clicks it, in page pixels, scrolled into view first; the client area's corner and scale,
 // likewise; whether the second panel's section is open; or what a dump prints.
-function readPage(check, what, argument) {
+async function readPage(check, what, argument) {
     const dialog = document.getElementById('failure');
     if (check && dialog.open) return { failure: { kind: dialog.dataset.kind, box: dialog.dataset.box } };
     const client = document.getElementById('client');
@@ -102,11 +102,23 @@ function readPage(check, what, argument) {
         ? `[${[...node.querySelectorAll('mtr')].map((row) => [...row.children]
             .map((entry) => entry.textContent).join(' ')).join('; ')}]`
         : node.textContent)).join('').replace(/\u2212/g, '-').replace(/\u00a0/g, ' ');
+    // Scrolls an element into view where it is not (as far as it fits), and then waits until
+    // the page has been drawn so: Firefox aims a pointer at the page as last drawn, and may
+    // scroll it once more meanwhile, keeping in place what a change above moved.
+    const inView = async (element) => {
+        for (let tries = 0; tries < 5; tries++) {
+            const box = element.getBoundingClientRect();
+            if (box.top >= 0 && box.left >= 0 && (box.bottom <= innerHeight || box.height > innerHeight)
+                && (box.right <= innerWidth || box.width > innerWidth)) return;
+            element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+            await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        }
+    };
     const readers = {
-        centre(id) {
+        async centre(id) {
             const element = document.getElementById(id);
             const frame = element.type === 'radio' ? element.closest('label') : element;
-            frame.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+            await inView(frame);
             const box = frame.getBoundingClientRect();
             const scale = box.width / frame.offsetWidth;
             return {
@@ -114,8 +126,8 @@ function readPage(check, what, argument) {
                 y: box.top + Math.floor((frame.offsetHeight - 1) / 2) * scale,
             };
         },
-        client() {
-            client.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        async client() {
+            await inView(client);
             const box = client.getBoundingClientRect();
             return { left: box.left, top: box.top, scale: box.width / client.offsetWidth };
         },
@@ -152,7 +164,7 @@ function readPage(check, what, argument) {
             };
         },
     };
-    return { failure: null, value: what ? readers[what](argument) : null };
+    return { failure: null, value: what ? await readers[what](argument) : null };
 }
 
 export class PageSession {
