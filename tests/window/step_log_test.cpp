@@ -9,6 +9,7 @@
 #include "ui/log/step_texts.h"
 #include "ui/log/typeset_line.h"
 #include "ui/more/more_texts.h"
+#include "ui/overview/overview_texts.h"
 #include "ui/rotasi.h"
 
 #include <QAbstractItemModel>
@@ -52,7 +53,7 @@ private slots:
     void logIsMadeOnlyWhenAskedAndStandsBeside();
     void logFollowsClicksUndoAndRedo();
     void fullLogDropsItsOldestRowAndKeepsItsWidths();
-    void drawingMenuOffersStepsMoreUndoRedo();
+    void drawingMenuOffersStepsMoreOverviewUndoRedo();
 
 private:
     QString corners() const
@@ -268,7 +269,7 @@ void StepLogTest::fullLogDropsItsOldestRowAndKeepsItsWidths()
     sameRowsAndWidths();
 }
 
-void StepLogTest::drawingMenuOffersStepsMoreUndoRedo()
+void StepLogTest::drawingMenuOffersStepsMoreOverviewUndoRedo()
 {
     type("trx", "1");
     click("cmd_translasi");
@@ -285,8 +286,8 @@ void StepLogTest::drawingMenuOffersStepsMoreUndoRedo()
         QContextMenuEvent::Mouse, QPoint(300, 300), picture->mapToGlobal(QPoint(300, 300)));
     QApplication::sendEvent(picture, &event);
     QCOMPARE(seen,
-        QStringList({ StepTexts::title(), moreText("title"), StepTexts::undo(),
-            StepTexts::redo() + QStringLiteral(" (off)") }));
+        QStringList({ StepTexts::title(), moreText("title"), OverviewTexts::title(),
+            StepTexts::undo(), StepTexts::redo() + QStringLiteral(" (off)") }));
 }
 
 QTEST_MAIN(StepLogTest)
