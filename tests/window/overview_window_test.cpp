@@ -6,6 +6,7 @@
 
 #include "driver/window_driver.h"
 #include "overview/class_overview.h"
+#include "pdf_text.h"
 #include "runtime/failure.h"
 #include "ui/language.h"
 #include "ui/log/step_log.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -65,18 +65,6 @@ QString writeFile(const QTemporaryDir& folder, const QString& name, const QByteA
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     return path;
-}
-
-// The text of a PDF, page by page, as pdftotext reads it (each row of a table on a line).
-QStringList pdfPages(const QString& path)
-{
-    QProcess reader;
-    reader.start(
-        QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) return {};
-    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-    return pages;
 }
 
 } // namespace

@@ -133,6 +133,8 @@ QVariant OverviewModel::headingData(const Place& place, int column, int role) co
 QVariant OverviewModel::tryData(const OverviewTry& shownTry, int column, int role) const
 {
     if (role == LinkRole) return QString::fromStdString(shownTry.link);
+    if (role == Qt::TextAlignmentRole && (column == Steps || column == Farthest))
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     const bool sort = role == SortRole;
     if (!sort && role != Qt::DisplayRole) return {};
     switch (column) {

@@ -30,7 +30,7 @@ namespace rotasi {
 namespace {
 
 // The columns' first widths in pixels, in OverviewModel's order; the steps take the rest.
-constexpr int kOverviewWidths[] = { 150, 120, 50, 300, 90 };
+constexpr int kOverviewWidths[] = { 150, 125, 50, 400, 160 };
 
 QLabel* plainLabel(QWidget* parent, const QString& name)
 {
@@ -118,7 +118,7 @@ OverviewWindow::OverviewWindow(Rotasi& window)
     connect(print_, &QPushButton::clicked, this, &OverviewWindow::print);
     connect(pdf_, &QPushButton::clicked, this, &OverviewWindow::saveAsPdf);
     connect(view_, &QTreeView::activated, this, &OverviewWindow::openRow);
-    resize(980, 560);
+    resize(1160, 560);
 }
 
 OverviewWindow::~OverviewWindow()

@@ -19,6 +19,8 @@ QrPanel::QrPanel(const QString& name, QWidget* parent)
 {
     setObjectName(name);
     view_->setObjectName(name + QStringLiteral("_code"));
+    // At its own size beside its button; full screen takes the whole screen instead.
+    view_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     view_->setAccessibleName(QrTexts::title());
     fullScreenButton_->setObjectName(name + QStringLiteral("_full_screen"));
     note_->setObjectName(name + QStringLiteral("_note"));
@@ -33,6 +35,7 @@ QrPanel::QrPanel(const QString& name, QWidget* parent)
     layout->addWidget(view_);
     layout->addLayout(side);
     layout->addWidget(note_, 1);
+    layout->addStretch();
 
     connect(fullScreenButton_, &QPushButton::clicked, this, &QrPanel::showFullScreen);
     hide();
