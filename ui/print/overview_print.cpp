@@ -11,7 +11,7 @@ namespace {
 // The columns across the page, in OverviewModel's order: the verdict and the steps take
 // the most room.
 constexpr qreal kOverviewShares[OverviewModel::ColumnCount]
-    = { 0.14, 0.16, 0.06, 0.26, 0.10, 0.28 };
+    = { 0.14, 0.155, 0.075, 0.25, 0.10, 0.28 };
 
 std::vector<PrintSheet::Column> overviewColumns(const QAbstractItemModel& shown)
 {
