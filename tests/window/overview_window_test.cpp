@@ -2,7 +2,8 @@
 // (a file, several joined, a paste, a drop) shows the rows the core gives; columns sort,
 // a row unfolds to its steps and earlier tries and opens that student's replay in the main
 // window; hostile input (binary, 20 MB, no file, markup in a name) shows what was left out
-// and never holds the window; and the overview on paper, read back from its PDF.
+// and never holds the window; nothing is fetched from the links' hosts; and the overview on
+// paper, read back from its PDF.
 
 #include "driver/window_driver.h"
 #include "overview/class_overview.h"
@@ -25,6 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -88,6 +90,7 @@ private slots:
     void rowOpensTheReplay();
     void hostileInputShowsWhatWasLeftOut_data();
     void hostileInputShowsWhatWasLeftOut();
+    void nothingIsFetched();
     void overviewOnPaper();
     void longOverviewIsNeverCutAcrossPages();
 
@@ -463,6 +466,36 @@ void OverviewWindowTest::hostileInputShowsWhatWasLeftOut()
     // Names and notes as text, never as markup.
     QCOMPARE(said->textFormat(), Qt::PlainText);
     QCOMPARE(view().model()->rowCount() > 0 ? shownNames(0) : QStringList(), names);
+}
+
+// Links to a host that listens on this machine: reading them, unfolding a row, opening its
+// replay and writing the PDF never connect to it.
+void OverviewWindowTest::nothingIsFetched()
+{
+    QTcpServer host;
+    QVERIFY(host.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    connect(&host, &QTcpServer::newConnection, this, [&] { ++connections; });
+    QString chat = QString::fromStdString(fixture("kelas_id.txt"));
+    chat.replace(QStringLiteral("https://example.sch.id/rotasi/"),
+        QStringLiteral("http://127.0.0.1:%1/").arg(host.serverPort()));
+    window_->showOverview();
+    OverviewWindow& overview = *window_->overviewWindow();
+    overview.readText(chat);
+    QVERIFY(waitForRows());
+    QCOMPARE(shownNames(0), kStudents);
+    const QModelIndex ani = rowOf(0, QStringLiteral("Ani"));
+    view().expand(ani);
+    view().setCurrentIndex(ani);
+    view().setFocus();
+    QTest::keyClick(&view(), Qt::Key_Return);
+    QCOMPARE(window_->verdictLine(), QStringLiteral("Reached in 2 steps."));
+    QTemporaryDir folder;
+    QVERIFY(overview.writePdf(folder.filePath(QStringLiteral("kelas.pdf"))));
+    // Whatever was sent has had time to arrive.
+    QTest::qWait(200);
+    QVERIFY(!host.hasPendingConnections());
+    QCOMPARE(connections, 0);
 }
 
 void OverviewWindowTest::overviewOnPaper()
