@@ -528,6 +528,8 @@ void OverviewWindowTest::overviewOnPaper()
         at = found.capturedEnd();
     }
     QVERIFY(text.contains(QStringLiteral("Earlier tries: 1")));
+    // A file that cannot be written is said to have failed.
+    QVERIFY(!overview.writePdf(QStringLiteral("/no/such/folder/kelas.pdf")));
 }
 
 // 300 students in one task: many pages, each starting with the table's header, every row

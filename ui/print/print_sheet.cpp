@@ -37,8 +37,7 @@ PrintSheet::PrintSheet(QPagedPaintDevice& device)
     , bold_(pixelFont(kTablePixels, true))
     , titleFont_(pixelFont(kTitlePixels, true))
 {
-    painter_.begin(&device_);
-    painter_.setPen(Qt::black);
+    if (painter_.begin(&device_)) painter_.setPen(Qt::black);
 }
 
 PrintSheet::Laid PrintSheet::laidText(
