@@ -16,6 +16,14 @@ namespace {
 // Every size of a printout is in pixels of 96 an inch.
 constexpr int kPrintDotsPerInch = 96;
 
+// A file's name is the person's to choose: said as text, whatever it holds.
+void warn(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 QPageLayout a4()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
@@ -41,7 +49,7 @@ void saveAsPdf(
         parent, PrintTexts::saveAsPdf(), suggested, PrintTexts::pdfFilter());
     if (path.isEmpty()) return;
     if (!writePdf(path, title, printout))
-        QMessageBox::warning(parent, PrintTexts::saveAsPdf(), PrintTexts::cannotWrite(path));
+        warn(parent, PrintTexts::saveAsPdf(), PrintTexts::cannotWrite(path));
 }
 
 void printWithDialog(QWidget* parent, const QString& title, const Printout& printout)
@@ -54,8 +62,7 @@ void printWithDialog(QWidget* parent, const QString& title, const Printout& prin
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(PrintTexts::print());
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!printout(printer))
-        QMessageBox::warning(parent, PrintTexts::print(), PrintTexts::cannotPrint());
+    if (!printout(printer)) warn(parent, PrintTexts::print(), PrintTexts::cannotPrint());
 }
 
 } // namespace rotasi
