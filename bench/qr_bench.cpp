@@ -1,7 +1,8 @@
 // Google Benchmark of drawing a link's QR code as the window does: the code encoded from the
 // link (LinkCode::of) and painted as its picture, for a teacher's task and for a student's
 // steps from 10 to 200 (the most a link carries), at the log's 4 pixels a module and as large
-// as a 1080-pixel projector shows it full screen. The goal is 10 ms at most.
+// as a 1080-pixel projector shows it full screen, and the encoder alone. The goal is 10 ms at
+// most.
 //   build/bench/rotasi-qr-bench
 
 #include "ui/qr/link_code.h"
@@ -38,6 +39,14 @@ void BM_QrCode(benchmark::State& state, bool fullScreen)
     state.counters["modules"] = modules;
 }
 
+// The encoder alone: what the drawing costs beyond it is the picture.
+void BM_QrCodeEncoded(benchmark::State& state)
+{
+    const QString link = stepsLink(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LinkCode::of(link));
+}
+
 void BM_QrCodeInTheLog(benchmark::State& state)
 {
     BM_QrCode(state, false);
@@ -48,6 +57,7 @@ void BM_QrCodeFullScreen(benchmark::State& state)
     BM_QrCode(state, true);
 }
 
+BENCHMARK(BM_QrCodeEncoded)->Arg(0)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QrCodeInTheLog)->Arg(0)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QrCodeFullScreen)->Arg(0)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
