@@ -465,6 +465,10 @@ void Rotasi::openLinkAfresh(const QString& link)
     for (QLineEdit* box : boxes_) {
         if (box) box->clear();
     }
+    // A hint says how a box was read for the steps now gone.
+    for (HintBubble* hint : hints_) {
+        if (hint) hint->showHint(QString());
+    }
     for (QRadioButton* option : findChildren<QRadioButton*>()) {
         // Unchecked one by one: the two options are exclusive.
         option->setAutoExclusive(false);

@@ -9,6 +9,7 @@
 #include "overview/class_overview.h"
 #include "pdf_text.h"
 #include "runtime/failure.h"
+#include "ui/hint_bubble.h"
 #include "ui/language.h"
 #include "ui/log/step_log.h"
 #include "ui/overview/chat_input.h"
@@ -380,8 +381,10 @@ void OverviewWindowTest::rowOpensTheReplay()
 {
     // The teacher's own steps before: the replay starts anew all the same.
     WindowDriver driver(*window_);
-    driver.type(QStringLiteral("trx"), QStringLiteral("2"));
+    driver.type(QStringLiteral("trx"), QStringLiteral("2 px"));
     driver.click(QStringLiteral("cmd_translasi"));
+    const auto* hint = window_->findChild<HintBubble*>(HintBubble::nameFor(QStringLiteral("trx")));
+    QVERIFY(hint && hint->isVisible());
     read({ fixturePath("kelas_id.txt") });
     QTreeView& table = view();
     const QModelIndex dewi = rowOf(0, QStringLiteral("Dewi"));
@@ -395,6 +398,7 @@ void OverviewWindowTest::rowOpensTheReplay()
         QStringLiteral("On the outline, but with the corners swapped: A is on C′, C is on A′."));
     QVERIFY(window_->stepLog() && window_->stepLog()->isVisible());
     QCOMPARE(window_->findChild<QLineEdit*>(QStringLiteral("trx"))->text(), QString());
+    QVERIFY(!hint->isVisible());
     // As a new window opening the link draws it.
     Rotasi opened;
     opened.openLink(dewi.data(OverviewModel::LinkRole).toString());
