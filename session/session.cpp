@@ -108,6 +108,17 @@ OpenedLink Session::openLink(std::string_view text)
     return opened;
 }
 
+void Session::startAnew()
+{
+    scene_ = Scene();
+    record_ = StepRecord(scene_);
+    task_.reset();
+    start_.reset();
+    showsGuide_ = false;
+    linkProblem_ = LinkProblem::None;
+    linkProblemStep_ = 0;
+}
+
 const std::optional<Corners>& Session::target() const
 {
     static const std::optional<Corners> none;

@@ -76,6 +76,10 @@ public:
     // steps (stopping, as a click would, at one that fails).
     OpenedLink openLink(std::string_view link);
     const std::optional<Task>& task() const { return task_; }
+    // Begins anew, as a session just made: the designed start, no steps, no task; the
+    // sentences stay. A link opened after it replays as in a new window (the class overview
+    // opens each student's link so, one after the other).
+    void startAnew();
     // The task's target, when the link gave a task with one.
     const std::optional<Corners>& target() const;
 

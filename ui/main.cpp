@@ -48,6 +48,23 @@ bool hasDisplay(int argc, char* argv[])
     return x11 || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+QCommandLineOption rekapOption()
+{
+    return QCommandLineOption(QStringLiteral("rekap"),
+        QCoreApplication::translate("CommandLine",
+            "Opens the class overview with the files given: chat exports or text files of "
+            "links, read together."));
+}
+
+QCommandLineOption pageOption()
+{
+    return QCommandLineOption(QStringLiteral("page"),
+        QCoreApplication::translate("CommandLine",
+            "The page's whole address (http://... or https://...), which the links made start "
+            "with, so that a phone can open their QR codes."),
+        QStringLiteral("ADDRESS"));
+}
+
 void describeCommandLine(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
@@ -55,11 +72,14 @@ void describeCommandLine(QCommandLineParser& parser)
         "two-dimensional geometric transformations."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(rekapOption());
+    parser.addOption(pageOption());
     parser.addPositionalArgument(QStringLiteral("link"),
         QCoreApplication::translate("CommandLine",
             "A teacher's link to the page, or its query alone (?sudut=90, "
-            "?target=...&langkah=...): fills the boxes and opens its task."),
-        QStringLiteral("[link]"));
+            "?target=...&langkah=...): fills the boxes and opens its task. With --rekap, the "
+            "files to read instead."),
+        QStringLiteral("[link | FILE...]"));
 }
 
 // Prints the help or the version and ends the program, with no window and no display.
@@ -237,7 +257,9 @@ int main(int argc, char* argv[])
     start.reset();
     rotasi::installTranslations(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("rotasi"));
-    QString link;
+    QStringList arguments;
+    bool rekap = false;
+    QString page;
     if (argc > 1) {
         // Rejects options neither Qt nor the program knows, once the pictures' decoding
         // has ended (QCommandLineParser::process would end the program under it).
@@ -249,12 +271,27 @@ int main(int argc, char* argv[])
                 QCoreApplication::applicationName() + QStringLiteral(": ") + parser.errorText());
             return 1;
         }
-        if (!parser.positionalArguments().isEmpty()) link = parser.positionalArguments().front();
+        arguments = parser.positionalArguments();
+        rekap = parser.isSet(rekapOption());
+        page = parser.value(pageOption());
+    }
+
+    if (!page.isEmpty() && !rotasi::Rotasi::isPageAddress(page)) {
+        rotasi::dropPreloadedPictures();
+        printLine(QCoreApplication::translate("CommandLine",
+            "rotasi: --page needs the page's whole address, such as "
+            "https://example.sch.id/rotasi/, not '%1'.")
+                      .arg(page));
+        return 1;
     }
 
     rotasi::Rotasi window;
+    if (!page.isEmpty()) window.setPageAddress(page);
     rotasi::setIconAfterFirstFrame(window);
     window.show();
-    if (!link.isEmpty()) window.openLink(link);
+    if (rekap)
+        window.showOverview(arguments);
+    else if (!arguments.isEmpty())
+        window.openLink(arguments.front());
     return app.exec();
 }

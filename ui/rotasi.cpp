@@ -9,6 +9,8 @@
 #include "messages.h"
 #include "more/more_panel.h"
 #include "more/more_texts.h"
+#include "overview/overview_texts.h"
+#include "overview/overview_window.h"
 #include "panel_texts.h"
 #include "picture_box.h"
 #include "picture_button.h"
@@ -29,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUrl>
 #include <algorithm>
 #include <limits>
 
@@ -113,6 +116,7 @@ Rotasi::Rotasi(QWidget* parent)
 
 Rotasi::Rotasi(std::span<const Control> controls, QWidget* parent)
     : QWidget(parent)
+    , pageAddress_(QStringLiteral(ROTASI_PAGE_ADDRESS))
 {
     installAccessibleRoles();
     translateSentences(session_);
@@ -376,6 +380,13 @@ void Rotasi::makeMorePanel()
     }
 }
 
+void Rotasi::showOverview(const QStringList& files)
+{
+    if (!overview_) overview_ = new OverviewWindow(*this);
+    overview_->showBeside();
+    if (!files.isEmpty()) overview_->readFiles(files);
+}
+
 bool Rotasi::runShortcut(const QKeyEvent& event)
 {
     const bool plain = event.modifiers() == Qt::NoModifier;
@@ -404,6 +415,7 @@ void Rotasi::showDrawingMenu(QPoint at)
     menu.setObjectName(QStringLiteral("drawing_menu"));
     menu.addAction(StepTexts::title(), QKeySequence(Qt::Key_F2), this, &Rotasi::showSteps);
     menu.addAction(moreText("title"), QKeySequence(Qt::Key_F3), this, &Rotasi::showMorePanel);
+    menu.addAction(OverviewTexts::title(), this, [this] { showOverview(); });
     menu.addAction(StepTexts::undo(), QKeySequence::Undo, this, &Rotasi::undo)
         ->setEnabled(session_.record().canUndo());
     menu.addAction(StepTexts::redo(), QKeySequence::Redo, this, &Rotasi::redo)
@@ -446,6 +458,28 @@ void Rotasi::openLink(const QString& text)
     showSteps();
 }
 
+void Rotasi::openLinkAfresh(const QString& link)
+{
+    const Scene::Triangle before = session_.scene().triangle();
+    session_.startAnew();
+    for (QLineEdit* box : boxes_) {
+        if (box) box->clear();
+    }
+    // A hint says how a box was read for the steps now gone.
+    for (HintBubble* hint : hints_) {
+        if (hint) hint->showHint(QString());
+    }
+    for (QRadioButton* option : findChildren<QRadioButton*>()) {
+        // Unchecked one by one: the two options are exclusive.
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    sceneView_->setTarget(std::nullopt);
+    triangleChanged(before);
+    openLink(link);
+}
+
 QString Rotasi::taskLine() const
 {
     return QString::fromStdString(session_.taskLine());
@@ -456,11 +490,38 @@ QString Rotasi::verdictLine() const
     return QString::fromStdString(session_.verdictLine());
 }
 
-QString Rotasi::taskLink(bool withSteps) const
+QString Rotasi::taskLink(bool withSteps, const QString& name) const
 {
-    const std::optional<std::string> query = session_.taskQuery(withSteps);
+    const std::optional<std::string> query = session_.taskQuery(withSteps, name.toStdString());
     if (!query) return {};
-    return QStringLiteral(ROTASI_PAGE_ADDRESS "?") + QString::fromStdString(*query);
+    return pageAddress_ + QLatin1Char('?') + QString::fromStdString(*query);
+}
+
+bool Rotasi::isPageAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty()
+        && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
+        && !url.hasQuery() && !url.hasFragment();
+}
+
+bool Rotasi::setPageAddress(const QString& address)
+{
+    if (!isPageAddress(address)) return false;
+    pageAddress_ = address;
+    return true;
+}
+
+QSize Rotasi::drawingSize() const
+{
+    return size();
+}
+
+void Rotasi::paintDrawing(QPainter& painter) const
+{
+    // The picture box and the segments over it, as they are stacked; no control.
+    Image1->render(&painter, Image1->pos(), QRegion(), QWidget::DrawWindowBackground);
+    sceneView_->render(&painter, sceneView_->pos(), QRegion(), QWidget::RenderFlags());
 }
 
 } // namespace rotasi

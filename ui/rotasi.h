@@ -9,12 +9,15 @@
 // path. A pointer move over Image1 or the bare window runs a read-out slot that writes the
 // caption. A Failure from the core stops the click with the Scene unchanged and goes to the
 // failure reporter. Undo and redo (Ctrl+Z, Ctrl+Shift+Z outside a text box, the drawing's
-// menu, the log) put back a triangle the record kept.
+// menu, the log) put back a triangle the record kept. The class overview (the drawing's
+// menu, rotasi --rekap) reads a teacher's chat in the core and opens a student's link here.
 
 #include "form/control.h"
 #include "session/session.h"
 #include "ui/widget_panel.h"
 
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -24,6 +27,7 @@
 
 class QAbstractButton;
 class QLineEdit;
+class QPainter;
 
 namespace rotasi {
 
@@ -31,6 +35,7 @@ class Failure;
 class PictureBox;
 class HintBubble;
 class MorePanel;
+class OverviewWindow;
 class SceneView;
 class StepLog;
 
@@ -61,6 +66,11 @@ public:
     void showMorePanel();
     // The second panel, or null until it is first opened.
     MorePanel* morePanel() const { return morePanel_; }
+    // Opens the class overview, made when first asked for, and reads the files given
+    // (joined) into it.
+    void showOverview(const QStringList& files = {});
+    // The class overview, or null until it is first opened.
+    OverviewWindow* overviewWindow() const { return overview_; }
     // Runs the window's own keys (undo, redo, F2, F3) from any of its windows; false for
     // any other key.
     bool runShortcut(const QKeyEvent& event);
@@ -69,15 +79,30 @@ public:
     // its steps (stopping, as a click would, at one that fails), draws its target and opens
     // the log with the verdict. A task that cannot be read is left out, and the log says so.
     void openLink(const QString& link);
+    // Opens a link as in a new window: the steps, the task, the start, the boxes and the
+    // option as at start, then the link (a student's replay from the class overview).
+    void openLinkAfresh(const QString& link);
     const std::optional<Task>& task() const { return session_.task(); }
     // The task in one sentence, why a link's task was left out, or nothing.
     QString taskLine() const;
     // How the triangle stands against the task's target, or nothing without one.
     QString verdictLine() const;
     // A link whose target is the triangle as it stands now, or (withSteps) the task's target
-    // with the steps taken: the page's address the build was given and the query, or the
-    // query alone ("?target=...") when none was given; empty when the steps cannot be sent.
-    QString taskLink(bool withSteps) const;
+    // with the steps taken and the student's name, if one is given: the page's address and
+    // the query, or the query alone ("?target=...") without an address; empty when the
+    // steps cannot be sent.
+    QString taskLink(bool withSteps, const QString& name = {}) const;
+    // The page's address the links start with: the build's (ROTASI_PAGE_ADDRESS) until
+    // another is set (rotasi --page). Only a whole http or https address without a query is
+    // taken; false for anything else, which leaves the address as it was.
+    bool setPageAddress(const QString& address);
+    static bool isPageAddress(const QString& address);
+    const QString& pageAddress() const { return pageAddress_; }
+
+    // The drawing as the window shows it, the task's outline and the guide with it, without
+    // the controls: its size in pixels, and painted from the painter's origin (for paper).
+    QSize drawingSize() const;
+    void paintDrawing(QPainter& painter) const;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -114,7 +139,8 @@ private:
     void cmd_Click(const CommandButton& clicked);
 
     void showPointerCaption(float x, float y);
-    // The drawing's menu, at a point of Image1: Steps, More transformations, Undo, Redo.
+    // The drawing's menu, at a point of Image1: Steps, More transformations, Class overview,
+    // Undo, Redo.
     void showDrawingMenu(QPoint at);
     // The triangle moved (a click, an undo, a redo): repaint, tell a screen reader, and
     // the log.
@@ -129,6 +155,8 @@ private:
     Session session_;
     StepLog* stepLog_ = nullptr;
     MorePanel* morePanel_ = nullptr;
+    OverviewWindow* overview_ = nullptr;
+    QString pageAddress_;
     PictureBox* Image1 = nullptr;
     SceneView* sceneView_ = nullptr;
     std::vector<QWidget*> tabOrder_;

@@ -111,6 +111,27 @@ TEST(Session, SaysWhyALinksTaskWasLeftOut)
     }
 }
 
+// After anything, a session begun anew opens a student's link as a new one does.
+TEST(Session, BegunAnewOpensALinkAsANewSession)
+{
+    const std::string student = "?target=-840,-1320,-840,-240,-1920,-240&langkah=rotasi:90";
+    Session fresh;
+    fresh.openLink(student);
+    Session used;
+    used.openLink("?awal=0,0,600,0,0,600&target=1,2,3,4,5,6&langkah=matriks:2,0,0,2,5,5");
+    used.click(Command::Translasi, panelWith(Box::trx, "3"));
+    used.startAnew();
+    EXPECT_EQ(used.record().size(), 0u);
+    EXPECT_FALSE(used.task());
+    EXPECT_FALSE(used.guide());
+    EXPECT_EQ(used.taskLine(), "");
+    EXPECT_EQ(used.taskQuery(false), Session().taskQuery(false));
+    used.openLink(student);
+    EXPECT_EQ(used.record().stepsTaken(), 1u);
+    EXPECT_EQ(used.verdictLine(), fresh.verdictLine());
+    EXPECT_EQ(used.taskQuery(true), fresh.taskQuery(true));
+}
+
 // "Make a task" takes the triangle as it stands; "Send steps" keeps the task's target and
 // tolerance and carries the steps, until there are more than a link can carry.
 TEST(Session, HandsOutTheLinksBothButtonsMake)

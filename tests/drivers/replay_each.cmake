@@ -2,9 +2,12 @@
 # in FILE.out and FILE.status what it gives alone on standard input. A script that stops at
 # a line the driver cannot carry out does not stop the ones after it, and nothing of one
 # script's window carries over to the next.
-# cmake -DREPLAY=<driver> -DSCENARIOS=<folder> -DWORK=<folder> -P replay_each.cmake
+# It runs in WORK, where `tests` leads to the source's tests, as run_scenario.cmake does.
+# cmake -DREPLAY=<driver> -DSCENARIOS=<folder> -DWORK=<folder> -DSOURCE=<repository>
+#       -P replay_each.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+file(CREATE_LINK ${SOURCE}/tests ${WORK}/tests SYMBOLIC)
 file(GLOB scenarios ${SCENARIOS}/*.txt)
 set(files)
 foreach(scenario IN LISTS scenarios)
@@ -15,7 +18,8 @@ foreach(scenario IN LISTS scenarios)
     file(WRITE ${WORK}/${name}-stops.txt "type sx 2\nclick cmd_skala\nfrobnicate\ndump\n")
     list(APPEND files ${WORK}/${name}-stops.txt)
 endforeach()
-execute_process(COMMAND ${REPLAY} ${files} RESULT_VARIABLE result ERROR_VARIABLE errors)
+execute_process(COMMAND ${REPLAY} ${files} WORKING_DIRECTORY ${WORK}
+    RESULT_VARIABLE result ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "rotasi-replay exited with ${result}:\n${errors}")
 endif()

@@ -8,6 +8,10 @@ set(bad_lines
     "move x 15"
     "move 15"
     "type nobox 2"
+    "link frob"
+    "qr no-link-made.png"  # no link, so no code
+    "page ftp://example.sch.id/"
+    "page https://example.sch.id/?target=1"
     "frobnicate")
 foreach(line IN LISTS bad_lines)
     execute_process(

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The binary's command line: --help and --version answer without any display, a start
-# with no display says so in one line and ends with status 1, and an unknown option is
-# refused; a display that is named but cannot be reached is named in that one line.
+# with no display says so in one line and ends with status 1, and an unknown option or a
+# page address a phone could not open is refused; a display that is named but cannot be
+# reached is named in that one line.
 # Arguments: the rotasi binary and the version it must report.
 set -uo pipefail
 program=$1
@@ -19,7 +20,7 @@ out=$("${headless[@]}" "$program" --version 2>&1); status=$?
 for option in --help -h; do
     out=$("${headless[@]}" "$program" $option 2>&1); status=$?
     [ $status -eq 0 ] || fail "$option ended with status $status: $out"
-    for expected in "Usage:" "--version" "--help" "triangle"; do
+    for expected in "Usage:" "--version" "--help" "triangle" "--rekap" "--page <ADDRESS>"; do
         grep -qF -- "$expected" <<<"$out" || fail "$option does not mention '$expected': $out"
     done
 done
@@ -68,6 +69,17 @@ for _ in $(seq 20); do
     QT_QPA_PLATFORM=offscreen timeout 10 "$program" --no-such-option >/dev/null 2>"$scratch/err"; status=$?
     [ $status -eq 1 ] || { fail "an unknown option ended with status $status"; break; }
     grep -qF "no-such-option" "$scratch/err" || { fail "an unknown option is not named: $(cat "$scratch/err")"; break; }
+done
+
+# --page takes only a whole http or https address, which a phone can open: anything else is
+# refused in one line naming it, before any window opens.
+for address in "ftp://example.sch.id/" "example.sch.id/rotasi/" "https://example.sch.id/?a=1"; do
+    # A runtime folder of its own: Qt says nothing about one then.
+    XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=offscreen timeout 10 "$program" --page "$address" \
+        >/dev/null 2>"$scratch/err"; status=$?
+    [ $status -eq 1 ] || fail "--page $address ended with status $status"
+    [ "$(grep -c . "$scratch/err")" -eq 1 ] && grep -qF -- "--page" "$scratch/err" && grep -qF -- "'$address'" "$scratch/err" ||
+        fail "--page $address is not refused in one line naming it: $(cat "$scratch/err")"
 done
 
 [ $failures -eq 0 ] && echo "command line: all checks passed"

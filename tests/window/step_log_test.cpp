@@ -1,14 +1,18 @@
-// The record on the desktop: undo and redo from the keyboard and the drawing's menu, and
-// the log of steps, a window of its own made only when asked for.
+// The record on the desktop: undo and redo from the keyboard and the drawing's menu, the
+// log of steps, a window of its own made only when asked for, and the record on paper,
+// read back from its PDF.
 
 #include "driver/window_driver.h"
+#include "pdf_text.h"
 #include "record/step_record.h"
 #include "record/step_text.h"
 #include "start_triangle.h"
+#include "task/outline.h"
 #include "ui/log/step_log.h"
 #include "ui/log/step_texts.h"
 #include "ui/log/typeset_line.h"
 #include "ui/more/more_texts.h"
+#include "ui/overview/overview_texts.h"
 #include "ui/rotasi.h"
 
 #include <QAbstractItemModel>
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -52,7 +57,9 @@ private slots:
     void logIsMadeOnlyWhenAskedAndStandsBeside();
     void logFollowsClicksUndoAndRedo();
     void fullLogDropsItsOldestRowAndKeepsItsWidths();
-    void drawingMenuOffersStepsMoreUndoRedo();
+    void drawingMenuOffersStepsMoreOverviewUndoRedo();
+    void recordOnPaper();
+    void longRecordIsNeverCutAcrossPages();
 
 private:
     QString corners() const
@@ -268,7 +275,7 @@ void StepLogTest::fullLogDropsItsOldestRowAndKeepsItsWidths()
     sameRowsAndWidths();
 }
 
-void StepLogTest::drawingMenuOffersStepsMoreUndoRedo()
+void StepLogTest::drawingMenuOffersStepsMoreOverviewUndoRedo()
 {
     type("trx", "1");
     click("cmd_translasi");
@@ -285,8 +292,90 @@ void StepLogTest::drawingMenuOffersStepsMoreUndoRedo()
         QContextMenuEvent::Mouse, QPoint(300, 300), picture->mapToGlobal(QPoint(300, 300)));
     QApplication::sendEvent(picture, &event);
     QCOMPARE(seen,
-        QStringList({ StepTexts::title(), moreText("title"), StepTexts::undo(),
-            StepTexts::redo() + QStringLiteral(" (off)") }));
+        QStringList({ StepTexts::title(), moreText("title"), OverviewTexts::title(),
+            StepTexts::undo(), StepTexts::redo() + QStringLiteral(" (off)") }));
+}
+
+// The name, the task, the drawing with its outline, the verdict, every row of the log and
+// the composition.
+void StepLogTest::recordOnPaper()
+{
+    window_->openLink(QStringLiteral("?target=-840,-1320,-840,-240,-1920,-240"));
+    type("txt_sudut", "90");
+    click("cmd_rotasi");
+    type("trx", "-2");
+    click("cmd_translasi");
+    StepLog& log = *window_->stepLog();
+    QTest::keyClicks(log.findChild<QLineEdit*>(QStringLiteral("steps_name")), "Ani <b>Putri</b>");
+    const QString pdf = QStringLiteral("print_record.pdf");
+    QVERIFY(log.writePdf(pdf));
+    const QStringList pages = pdfPages(pdf);
+    QCOMPARE(pages.size(), 1);
+    const QString& text = pages.front();
+    for (const char* line :
+        { "Record of steps", "Name: Ani <b>Putri</b>", "Bring the green triangle onto the dashed",
+            "Not yet: the farthest corner is 2618 twips from its place.", "Step", "Operation",
+            "Matrix" }) {
+        QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+    }
+    // Each row on its line, in order: its number, operation and corners.
+    qsizetype at = 0;
+    for (const char* row : { "0\\s+Start.*\\(840, 1320\\)\\s+\\(840, 240\\)\\s+\\(1920, 240\\)",
+             "1\\s+R\\[O, 90°\\].*\\(−1320, 840\\)\\s+\\(−240, 840\\)\\s+\\(−240, 1920\\)",
+             "2\\s+T\\(−200, 0\\).*\\(−1520, 840\\)\\s+\\(−440, 840\\)\\s+\\(−440, 1920\\)" }) {
+        const QRegularExpressionMatch found
+            = QRegularExpression(QStringLiteral("\\n\\s*") + QString::fromUtf8(row))
+                  .match(text, at);
+        QVERIFY2(
+            found.hasMatch(), qPrintable(QString::fromUtf8(row) + QStringLiteral(" in:\n") + text));
+        at = found.capturedEnd();
+    }
+    QVERIFY(text.indexOf(QStringLiteral("Composition"), at) > at);
+    // The drawing, with the task's outline, on the first page.
+    const QImage page = pdfFirstPage(pdf);
+    QVERIFY(!page.isNull());
+    int outline = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            outline += std::abs(c.red() - kOutlineColour.red) < 40 && c.green() < 60
+                && std::abs(c.blue() - kOutlineColour.blue) < 40;
+        }
+    }
+    QVERIFY2(outline > 50, qPrintable(QString::number(outline)));
+}
+
+// 80 steps: several pages, each with the table's header, every row whole on one page.
+void StepLogTest::longRecordIsNeverCutAcrossPages()
+{
+    constexpr int kSteps = 80;
+    for (int step = 1; step <= kSteps; ++step) {
+        type("trx", QByteArray::number(step).constData());
+        click("cmd_translasi");
+    }
+    window_->showSteps();
+    const QString pdf = QStringLiteral("print_record_long.pdf");
+    QVERIFY(window_->stepLog()->writePdf(pdf));
+    const QStringList pages = pdfPages(pdf);
+    QVERIFY(pages.size() > 2);
+    int rows = 0;
+    for (const QString& page : pages) {
+        QVERIFY(page.contains(QStringLiteral("Operation")));
+        // Step n moves by n hundred twips: its operation and its corner A′ on the same line.
+        for (int step = 1; step <= kSteps; ++step) {
+            const QString operation = QStringLiteral("T(%1, 0)").arg(step * 100);
+            if (!page.contains(operation + QLatin1Char(' '))) continue;
+            const QString corner = QStringLiteral("(%1, 1320)").arg(840 + 50 * step * (step + 1));
+            QVERIFY2(QRegularExpression(
+                         QStringLiteral("%1 .*%2").arg(QRegularExpression::escape(operation),
+                             QRegularExpression::escape(corner)))
+                         .match(page)
+                         .hasMatch(),
+                qPrintable(operation));
+            ++rows;
+        }
+    }
+    QCOMPARE(rows, kSteps);
 }
 
 QTEST_MAIN(StepLogTest)

@@ -1,15 +1,22 @@
 // A teacher's task on the desktop: a link opens with its boxes, its outline, the log and
 // the verdict; a link that cannot be read leaves the window as it was; every odd and
 // hostile link of tests/data/hostile_links.json leaves what that table says; the log makes
-// links.
+// links, with the name typed beside Send steps, and shows each as a QR code given the page's
+// address.
 
 #include "driver/window_driver.h"
+#include "overview/class_overview.h"
 #include "record/step_text.h"
 #include "runtime/failure.h"
 #include "start_triangle.h"
 #include "task/outline.h"
 #include "ui/log/step_log.h"
 #include "ui/log/task_texts.h"
+#include "ui/qr/link_code.h"
+#include "ui/qr/qr_full_screen.h"
+#include "ui/qr/qr_panel.h"
+#include "ui/qr/qr_texts.h"
+#include "ui/qr/qr_view.h"
 #include "ui/rotasi.h"
 
 #include <QApplication>
@@ -94,6 +101,10 @@ private slots:
     void hostileLinkLeavesWhatTheTableSays();
     void replayStopsWhereAClickWouldFail();
     void logMakesBothLinks();
+    void sendStepsCarriesTheNameTyped();
+    void pageAddressIsAWholeOne_data();
+    void pageAddressIsAWholeOne();
+    void linksShowAsQrCodes();
 
 private:
     QString textOf(const char* name) const
@@ -256,6 +267,108 @@ void TaskWindowTest::logMakesBothLinks()
     teacher.openLink(field->text());
     QCOMPARE(teacher.scene().line(4).x2, window_->scene().line(4).x2);
     QCOMPARE(teacher.verdictLine(), window_->verdictLine());
+}
+
+// The name goes into the steps' link as the core writes it, never into a task's; a teacher
+// reading the link sees it as text. A new window remembers none.
+void TaskWindowTest::sendStepsCarriesTheNameTyped()
+{
+    window_->openLink(QStringLiteral("?target=840,1320,840,240,1920,240"));
+    WindowDriver(*window_).click(QStringLiteral("cmd_reset"));
+    StepLog& log = *window_->stepLog();
+    auto* name = log.findChild<QLineEdit*>(QStringLiteral("steps_name"));
+    QCOMPARE(name->placeholderText(), TaskTexts::namePlaceholder());
+    QCOMPARE(name->maxLength(), int(kLongestName));
+    const QString typed = QStringLiteral("Ani <b>Putri</b> & Co");
+    QTest::keyClicks(name, typed);
+    const auto* field = log.findChild<QLineEdit*>(QStringLiteral("steps_link"));
+    QTest::mouseClick(
+        log.findChild<QPushButton*>(QStringLiteral("steps_send_steps")), Qt::LeftButton);
+    QCOMPARE(field->text(),
+        QLatin1Char('?')
+            + QString::fromStdString(*window_->session().taskQuery(true, typed.toStdString())));
+    QVERIFY(field->text().contains(QStringLiteral("&nama=")));
+    const ClassOverview read = classOverview(
+        field->text().toStdString(), window_->session(), OverviewPatterns(kOverviewSentences));
+    QCOMPARE(QString::fromStdString(read.tasks.at(0).rows.at(0).name), typed);
+
+    QTest::mouseClick(
+        log.findChild<QPushButton*>(QStringLiteral("steps_make_task")), Qt::LeftButton);
+    QVERIFY(!field->text().contains(QStringLiteral("nama")));
+
+    Rotasi next;
+    next.showSteps();
+    QCOMPARE(
+        next.stepLog()->findChild<QLineEdit*>(QStringLiteral("steps_name"))->text(), QString());
+}
+
+void TaskWindowTest::pageAddressIsAWholeOne_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("https with a folder") << "https://example.sch.id/rotasi/" << true;
+    QTest::newRow("a classroom's network") << "http://192.168.43.1:8080/" << true;
+    QTest::newRow("no scheme") << "example.sch.id/rotasi/" << false;
+    QTest::newRow("another scheme") << "ftp://example.sch.id/" << false;
+    QTest::newRow("a file") << "file:///home/guru/rotasi/index.html" << false;
+    QTest::newRow("with a query") << "https://example.sch.id/?target=1" << false;
+    QTest::newRow("with a fragment") << "https://example.sch.id/#top" << false;
+    QTest::newRow("a blank in it") << "https://example.sch.id/ro tasi/" << false;
+    QTest::newRow("nothing") << "" << false;
+}
+
+void TaskWindowTest::pageAddressIsAWholeOne()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, taken);
+    QCOMPARE(window_->setPageAddress(address), taken);
+    QCOMPARE(window_->pageAddress(), taken ? address : QString());
+    QCOMPARE(window_->taskLink(false),
+        window_->pageAddress() + QLatin1Char('?')
+            + QString::fromStdString(*window_->session().taskQuery(false)));
+}
+
+// Without the page's address the log says why there is no code; with it, the code of the
+// whole link, shown full screen on request; a link too long for any code is said so.
+void TaskWindowTest::linksShowAsQrCodes()
+{
+    window_->showSteps();
+    StepLog& log = *window_->stepLog();
+    const auto* panel = log.findChild<QrPanel*>(QStringLiteral("steps_qr"));
+    const auto* note = log.findChild<QLabel*>(QStringLiteral("steps_qr_note"));
+    const auto* field = log.findChild<QLineEdit*>(QStringLiteral("steps_link"));
+    const auto makeTask = [&] {
+        QTest::mouseClick(
+            log.findChild<QPushButton*>(QStringLiteral("steps_make_task")), Qt::LeftButton);
+    };
+    QVERIFY(!panel->isVisible());
+    makeTask();
+    QVERIFY(panel->isVisible());
+    QVERIFY(!panel->view().isVisible());
+    QCOMPARE(note->text(), QrTexts::needsAddress());
+    QCOMPARE(note->textFormat(), Qt::PlainText);
+
+    QVERIFY(window_->setPageAddress(QStringLiteral("https://example.sch.id/rotasi/")));
+    makeTask();
+    QVERIFY(panel->view().isVisible());
+    QVERIFY(!note->isVisible());
+    const std::optional<LinkCode> expected = LinkCode::of(field->text());
+    QCOMPARE(panel->view().code()->image(1), expected->image(1));
+    QVERIFY(panel->view().scale() >= 2);
+    QTest::mouseClick(
+        log.findChild<QPushButton*>(QStringLiteral("steps_qr_full_screen")), Qt::LeftButton);
+    QrFullScreen* full = panel->fullScreen();
+    QVERIFY(full && full->isVisible());
+    QVERIFY(full->windowState() & Qt::WindowFullScreen);
+    QCOMPARE(full->view().code()->image(1), expected->image(1));
+    QTest::keyClick(full, Qt::Key_Escape);
+    QVERIFY(!full->isVisible());
+
+    QVERIFY(window_->setPageAddress(
+        QStringLiteral("https://example.sch.id/") + QStringLiteral("a").repeated(2400)));
+    makeTask();
+    QVERIFY(!panel->view().isVisible());
+    QCOMPARE(note->text(), QrTexts::tooLong());
 }
 
 QTEST_MAIN(TaskWindowTest)

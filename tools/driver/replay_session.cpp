@@ -6,12 +6,15 @@
 #include "ui/log/step_log.h"
 #include "ui/log/step_model.h"
 #include "ui/log/typeset_line.h"
+#include "ui/overview/overview_window.h"
+#include "ui/qr/qr_view.h"
 #include "ui/rotasi.h"
 #include "ui/scene_view.h"
 #include "ui/twips.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest/QTest>
 
@@ -69,6 +72,10 @@ std::optional<QString> ReplaySession::run(const QString& line)
     if (command == QLatin1String("resize") && words.size() == 2) return resize(words[0], words[1]);
     if (command == QLatin1String("grab") && !rest.isEmpty()) return grab(rest);
     if (command == QLatin1String("hint") && words.size() == 1) return hint(words[0]);
+    if (command == QLatin1String("overview") && !rest.isEmpty()) return overview(rest);
+    if (command == QLatin1String("link") && words.size() == 1) return link(words[0]);
+    if (command == QLatin1String("qr") && !rest.isEmpty()) return qr(rest);
+    if (command == QLatin1String("page") && words.size() == 1) return page(words[0]);
     if (command == QLatin1String("dump") && words.isEmpty()) {
         dump();
         return std::nullopt;
@@ -161,6 +168,58 @@ std::optional<QString> ReplaySession::hint(const QString& box)
     out_ << "hint " << box.toStdString() << ' '
          << (bubble && bubble->isVisible() ? bubble->text().toStdString() : "none") << '\n';
     out_.flush();
+    return std::nullopt;
+}
+
+std::optional<QString> ReplaySession::overview(const QString& file)
+{
+    window_.showOverview({ file });
+    const OverviewWindow& shown = *window_.overviewWindow();
+    // A read is bounded: even 20 MB take a few seconds.
+    if (!QTest::qWaitFor([&] { return !shown.isReading(); }, 120000))
+        return QStringLiteral("the overview of '%1' was not read").arg(file);
+    for (const OverviewTask& task : shown.overview().tasks) {
+        out_ << "task " << task.target << '\n';
+        for (const OverviewRow& row : task.rows)
+            out_ << "row " << row.name << " | " << row.latest.steps << " | " << row.latest.verdict
+                 << '\n';
+    }
+    out_.flush();
+    return std::nullopt;
+}
+
+std::optional<QString> ReplaySession::link(const QString& kind)
+{
+    const bool steps = kind == QLatin1String("steps");
+    if (!steps && kind != QLatin1String("task"))
+        return QStringLiteral("link needs 'task' or 'steps': %1").arg(kind);
+    window_.showSteps();
+    const StepLog& log = *window_.stepLog();
+    QTest::mouseClick(log.findChild<QPushButton*>(steps ? QStringLiteral("steps_send_steps")
+                                                        : QStringLiteral("steps_make_task")),
+        Qt::LeftButton);
+    const auto* field = log.findChild<const QLineEdit*>(QStringLiteral("steps_link"));
+    const QString made = field->isVisible() ? field->text() : QString();
+    printLine("link", made.mid(made.indexOf(QLatin1Char('?')) + 1));
+    return std::nullopt;
+}
+
+std::optional<QString> ReplaySession::qr(const QString& file)
+{
+    const StepLog* log = window_.stepLog();
+    auto* code = log ? log->findChild<QrView*>(QStringLiteral("steps_qr_code")) : nullptr;
+    // The log lays the code out with the next round of events.
+    QCoreApplication::processEvents();
+    if (!code || !code->isVisible() || !code->code())
+        return QStringLiteral("no QR code is shown: make a link with a page address first");
+    if (!code->grab().save(file, "PNG")) return QStringLiteral("could not write '%1'").arg(file);
+    return std::nullopt;
+}
+
+std::optional<QString> ReplaySession::page(const QString& address)
+{
+    if (!window_.setPageAddress(address))
+        return QStringLiteral("not a whole page address: %1").arg(address);
     return std::nullopt;
 }
 

@@ -37,6 +37,16 @@ private:
     std::optional<QString> grab(const QString& file);
     // Prints "hint BOX TEXT", the hint shown beside the box, or "hint BOX none".
     std::optional<QString> hint(const QString& box);
+    // Opens the class overview with a file, as rotasi --rekap FILE does, and prints what it
+    // shows: "task TARGET", then "row NAME | STEPS | VERDICT" for each of its rows.
+    std::optional<QString> overview(const QString& file);
+    // Clicks Make a task ("task") or Send steps ("steps") in the log, opened first as F2
+    // opens it, and prints "link QUERY" (the link from after its "?"), or "link none".
+    std::optional<QString> link(const QString& kind);
+    // Writes a PNG of the last link's QR code as the log shows it.
+    std::optional<QString> qr(const QString& file);
+    // Sets the page's address the links start with, as rotasi --page does.
+    std::optional<QString> page(const QString& address);
     void dump();
     void dumpGuide();
     // Prints the record, "step N | operation | matrix | A' B' C'" per row, then

@@ -1,11 +1,16 @@
 #include "step_log.h"
 
+#include "overview/class_overview.h"
 #include "step_delegate.h"
 #include "step_model.h"
 #include "step_table.h"
 #include "step_texts.h"
 #include "task_texts.h"
 #include "typeset_line.h"
+#include "ui/print/print_texts.h"
+#include "ui/print/printing.h"
+#include "ui/print/record_print.h"
+#include "ui/qr/qr_panel.h"
 #include "ui/rotasi.h"
 
 #include <QAccessible>
@@ -31,8 +36,10 @@ StepLog::StepLog(Rotasi& window)
     , redo_(new QPushButton(StepTexts::redo(), this))
     , task_(new QLabel(this))
     , verdict_(new QLabel(this))
+    , name_(new QLineEdit(this))
     , link_(new QLineEdit(this))
     , linkNote_(new QLabel(this))
+    , qr_(new QrPanel(QStringLiteral("steps_qr"), this))
 {
     setObjectName(QStringLiteral("steps"));
     setWindowTitle(StepTexts::title());
@@ -66,28 +73,47 @@ StepLog::StepLog(Rotasi& window)
     makeTask->setObjectName(QStringLiteral("steps_make_task"));
     auto* sendSteps = new QPushButton(TaskTexts::sendSteps(), this);
     sendSteps->setObjectName(QStringLiteral("steps_send_steps"));
+    name_->setObjectName(QStringLiteral("steps_name"));
+    name_->setPlaceholderText(TaskTexts::namePlaceholder());
+    name_->setAccessibleName(TaskTexts::name());
+    // The link shows a name cut to this length anyway, and stays short.
+    name_->setMaxLength(int(kLongestName));
+    auto* printButton = new QPushButton(PrintTexts::print(), this);
+    printButton->setObjectName(QStringLiteral("steps_print"));
+    auto* pdfButton = new QPushButton(PrintTexts::saveAsPdf(), this);
+    pdfButton->setObjectName(QStringLiteral("steps_pdf"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(undo_);
     buttons->addWidget(redo_);
     buttons->addStretch();
-    buttons->addWidget(makeTask);
-    buttons->addWidget(sendSteps);
+    buttons->addWidget(printButton);
+    buttons->addWidget(pdfButton);
+    auto* links = new QHBoxLayout;
+    links->addWidget(makeTask);
+    links->addStretch();
+    links->addWidget(name_);
+    links->addWidget(sendSteps);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(task_);
     layout->addWidget(verdict_);
     layout->addWidget(table_);
     layout->addWidget(composition_);
     layout->addLayout(buttons);
+    layout->addLayout(links);
     layout->addWidget(link_);
     layout->addWidget(linkNote_);
+    layout->addWidget(qr_);
     link_->hide();
     linkNote_->hide();
 
     connect(undo_, &QPushButton::clicked, &window_, &Rotasi::undo);
     connect(redo_, &QPushButton::clicked, &window_, &Rotasi::redo);
     connect(makeTask, &QPushButton::clicked, this, [this] { hand(window_.taskLink(false)); });
-    connect(sendSteps, &QPushButton::clicked, this, [this] { hand(window_.taskLink(true)); });
+    connect(sendSteps, &QPushButton::clicked, this,
+        [this] { hand(window_.taskLink(true, name_->text())); });
+    connect(printButton, &QPushButton::clicked, this, &StepLog::print);
+    connect(pdfButton, &QPushButton::clicked, this, &StepLog::saveAsPdf);
     connect(model_, &QAbstractItemModel::rowsInserted, table_, &QTableView::scrollToBottom);
     connect(model_, &QAbstractItemModel::modelReset, table_, &QTableView::scrollToBottom);
     resize(560, 360);
@@ -122,6 +148,9 @@ void StepLog::showVerdict()
 void StepLog::hand(const QString& link)
 {
     if (link.isEmpty()) {
+        // The link shown before is not the one asked for.
+        link_->hide();
+        qr_->hide();
         linkNote_->setText(QString::fromStdString(window_.session().cannotSendLine()));
         linkNote_->show();
         return;
@@ -133,6 +162,31 @@ void StepLog::hand(const QString& link)
     linkNote_->setText(
         link.startsWith(QLatin1Char('?')) ? TaskTexts::copiedQuery() : TaskTexts::copied());
     linkNote_->show();
+    qr_->showLink(link);
+    // Room for the code below the table, where the window is too short for it.
+    const int wanted = sizeHint().height();
+    if (height() < wanted) resize(width(), wanted);
+}
+
+Printout StepLog::printout() const
+{
+    return
+        [this](QPagedPaintDevice& device) { return printRecord(device, window_, name_->text()); };
+}
+
+bool StepLog::writePdf(const QString& path) const
+{
+    return rotasi::writePdf(path, PrintTexts::recordTitle(), printout());
+}
+
+void StepLog::print()
+{
+    printWithDialog(this, PrintTexts::recordTitle(), printout());
+}
+
+void StepLog::saveAsPdf()
+{
+    rotasi::saveAsPdf(this, PrintTexts::recordFile(), PrintTexts::recordTitle(), printout());
 }
 
 void StepLog::showBeside()

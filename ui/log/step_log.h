@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/print/printing.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -9,6 +11,7 @@ class QPushButton;
 namespace rotasi {
 
 class Rotasi;
+class QrPanel;
 class StepModel;
 class StepTable;
 class TypesetLine;
@@ -16,9 +19,10 @@ class TypesetLine;
 // The log of steps, a window of its own beside the main window: a teacher's task and its
 // verdict, if any; one row per click that went through, the operation in the curriculum's
 // notation, its matrix and the corners after it, each matrix set as a 2 x 2 array in
-// brackets and every minus sign a true one; the composition, set alike; Undo and Redo; and the
-// two links, a task from the triangle as it stands and the steps taken. Made only when
-// first asked for.
+// brackets and every minus sign a true one; the composition, set alike; Undo and Redo; the
+// two links, a task from the triangle as it stands and the steps taken (with the name typed
+// beside it, if any; nothing of it is kept between runs), each also as a QR code; and the
+// student's record printed or saved as a PDF. Made only when first asked for.
 class StepLog : public QWidget {
     Q_OBJECT
 public:
@@ -30,10 +34,17 @@ public:
     // Puts the log beside the main window, where the screen has room, and shows it.
     void showBeside();
 
+    // The student's record on A4 as a PDF, with no dialog; false when it could not be
+    // written.
+    bool writePdf(const QString& path) const;
+
 private:
     // Puts a link in the link field and on the clipboard, and says so.
     void hand(const QString& link);
     void showVerdict();
+    Printout printout() const;
+    void print();
+    void saveAsPdf();
 
     Rotasi& window_;
     StepModel* model_;
@@ -43,8 +54,10 @@ private:
     QPushButton* redo_;
     QLabel* task_;
     QLabel* verdict_;
+    QLineEdit* name_;
     QLineEdit* link_;
     QLabel* linkNote_;
+    QrPanel* qr_;
 };
 
 } // namespace rotasi

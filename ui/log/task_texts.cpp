@@ -40,6 +40,18 @@ QString TaskTexts::copiedQuery()
         "Task", "The link's query is copied: put it after the page's address.", "copied query");
 }
 
+QString TaskTexts::namePlaceholder()
+{
+    //: In the box beside Send steps, while it is empty.
+    return QCoreApplication::translate("Task", "Your name (optional)", "name placeholder");
+}
+
+QString TaskTexts::name()
+{
+    //: The name of the box beside Send steps, for a screen reader.
+    return QCoreApplication::translate("Task", "Your name", "name");
+}
+
 QString TaskTexts::link()
 {
     return translated("Task", kPageTexts[1]);

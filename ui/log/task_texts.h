@@ -15,6 +15,9 @@ public:
     static QString copiedQuery();
     // The name of the text that shows a link made.
     static QString link();
+    // The box for the student's name beside Send steps: its placeholder and its name.
+    static QString namePlaceholder();
+    static QString name();
 };
 
 } // namespace rotasi
