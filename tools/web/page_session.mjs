@@ -111,6 +111,9 @@ async function readPage(check, what, argument) {
             if (box.top >= 0 && box.left >= 0 && (box.bottom <= innerHeight || box.height > innerHeight)
                 && (box.right <= innerWidth || box.width > innerWidth)) return;
             element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+            // On whole pixels: Firefox takes a pointer's place in whole pixels, so a page
+            // scrolled by a fraction of one would take the pointer that much aside.
+            scrollTo(Math.round(scrollX), Math.round(scrollY));
             await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
         }
     };
