@@ -16,8 +16,20 @@
         <translation>rotasi: the display %1 cannot be reached, so there is nowhere to show the window.</translation>
     </message>
     <message>
-        <source>A teacher&apos;s link to the page, or its query alone (?sudut=90, ?target=...&amp;langkah=...): fills the boxes and opens its task.</source>
-        <translation>A teacher&apos;s link to the page, or its query alone (?sudut=90, ?target=...&amp;langkah=...): fills the boxes and opens its task.</translation>
+        <source>Opens the class overview with the files given: chat exports or text files of links, read together.</source>
+        <translation>Opens the class overview with the files given: chat exports or text files of links, read together.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s whole address (http://... or https://...), which the links made start with, so that a phone can open their QR codes.</source>
+        <translation>The page&apos;s whole address (http://... or https://...), which the links made start with, so that a phone can open their QR codes.</translation>
+    </message>
+    <message>
+        <source>A teacher&apos;s link to the page, or its query alone (?sudut=90, ?target=...&amp;langkah=...): fills the boxes and opens its task. With --rekap, the files to read instead.</source>
+        <translation>A teacher&apos;s link to the page, or its query alone (?sudut=90, ?target=...&amp;langkah=...): fills the boxes and opens its task. With --rekap, the files to read instead.</translation>
+    </message>
+    <message>
+        <source>rotasi: --page needs the page&apos;s whole address, such as https://example.sch.id/rotasi/, not &apos;%1&apos;.</source>
+        <translation>rotasi: --page needs the page&apos;s whole address, such as https://example.sch.id/rotasi/, not &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -323,6 +335,64 @@
     </message>
 </context>
 <context>
+    <name>OverviewWindow</name>
+    <message>
+        <source>Class overview</source>
+        <comment>title</comment>
+        <extracomment>The window that shows a whole class&apos;s answers read from a chat.</extracomment>
+        <translation>Class overview</translation>
+    </message>
+    <message>
+        <source>Paste the class chat or the links, drop chat exports here, or open them. Nothing is sent anywhere.</source>
+        <comment>prompt</comment>
+        <translation>Paste the class chat or the links, drop chat exports here, or open them. Nothing is sent anywhere.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <comment>paste</comment>
+        <extracomment>Reads the text on the clipboard.</extracomment>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <comment>open</comment>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Open chat exports or files of links</source>
+        <comment>open title</comment>
+        <translation>Open chat exports or files of links</translation>
+    </message>
+    <message>
+        <source>Chat exports and text files (*.txt);;All files (*)</source>
+        <comment>file filter</comment>
+        <extracomment>The file dialog&apos;s choices; keep the patterns in brackets as they are.</extracomment>
+        <translation>Chat exports and text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <comment>reading</comment>
+        <translation>Reading…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <comment>cannot open</comment>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>%1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>The overview could not be made from this text.</source>
+        <comment>failed</comment>
+        <translation>The overview could not be made from this text.</translation>
+    </message>
+    <message>
+        <source>Target %1: %2</source>
+        <comment>task heading</comment>
+        <extracomment>Above a task&apos;s rows: %1 the target&apos;s corners, %2 how many reached it.</extracomment>
+        <translation>Target %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Panel</name>
     <message>
         <source>Transforms a triangle on Cartesian axes with the controls at the right.</source>
@@ -587,6 +657,60 @@
     </message>
 </context>
 <context>
+    <name>Print</name>
+    <message>
+        <source>Print</source>
+        <comment>print</comment>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <comment>save as PDF</comment>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <comment>PDF filter</comment>
+        <extracomment>The file dialog&apos;s choice; keep the pattern in brackets as it is.</extracomment>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1.</source>
+        <comment>cannot write</comment>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>The PDF could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>The printer could not be used: nothing was printed.</source>
+        <comment>cannot print</comment>
+        <translation>The printer could not be used: nothing was printed.</translation>
+    </message>
+    <message>
+        <source>Record of steps</source>
+        <comment>record title</comment>
+        <extracomment>The title of a student&apos;s record on paper: the drawing, the task and the log of steps.</extracomment>
+        <translation>Record of steps</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <comment>name line</comment>
+        <extracomment>%1 is the name the student typed beside Send steps.</extracomment>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>record.pdf</source>
+        <comment>record file</comment>
+        <extracomment>The file name offered for a student&apos;s record as a PDF.</extracomment>
+        <translation>record.pdf</translation>
+    </message>
+    <message>
+        <source>class-overview.pdf</source>
+        <comment>overview file</comment>
+        <extracomment>The file name offered for the class overview as a PDF.</extracomment>
+        <translation>class-overview.pdf</translation>
+    </message>
+</context>
+<context>
     <name>QAccessibleActionInterface</name>
     <message>
         <source>Press</source>
@@ -695,6 +819,32 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QrCode</name>
+    <message>
+        <source>QR code of the link</source>
+        <comment>title</comment>
+        <extracomment>The name of the picture of a link that a phone&apos;s camera reads.</extracomment>
+        <translation>QR code of the link</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <comment>full screen</comment>
+        <extracomment>Shows the QR code over the whole screen, for a projector.</extracomment>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>A phone needs the page&apos;s whole address to open the link, so no QR code is shown: start Rotasi with --page and the page&apos;s address.</source>
+        <comment>needs address</comment>
+        <extracomment>--page is the command-line option; keep it as it is.</extracomment>
+        <translation>A phone needs the page&apos;s whole address to open the link, so no QR code is shown: start Rotasi with --page and the page&apos;s address.</translation>
+    </message>
+    <message>
+        <source>The link is too long for a QR code: send it as text.</source>
+        <comment>too long</comment>
+        <translation>The link is too long for a QR code: send it as text.</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1147,18 @@
         <source>The task in this link was left out: a corner of its start triangle is too far away.</source>
         <comment>refused, start range</comment>
         <translation>The task in this link was left out: a corner of its start triangle is too far away.</translation>
+    </message>
+    <message>
+        <source>Your name (optional)</source>
+        <comment>name placeholder</comment>
+        <extracomment>In the box beside Send steps, while it is empty.</extracomment>
+        <translation>Your name (optional)</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <comment>name</comment>
+        <extracomment>The name of the box beside Send steps, for a screen reader.</extracomment>
+        <translation>Your name</translation>
     </message>
 </context>
 <context>
