@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -183,8 +184,9 @@ std::pair<std::optional<TaskStep>, LinkProblem> readStep(std::string_view text)
     const StepForm* form = formOf(name, hasColon, rest);
     if (!form) {
         // A name this program has, with what follows it in no form of that name.
-        const bool named = std::ranges::any_of(
-            kStepForms, [&](const StepForm& known) { return name == known.name; });
+        // Not std::ranges: the page's compiler (Emscripten's libc++) has no ranges algorithms.
+        const bool named = std::any_of(std::begin(kStepForms), std::end(kStepForms),
+            [&](const StepForm& known) { return name == known.name; });
         return { std::nullopt, named ? LinkProblem::StepNumbers : LinkProblem::StepUnknown };
     }
     TaskStep step { form->command, {}, std::nullopt };
