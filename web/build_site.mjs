@@ -16,13 +16,16 @@
 // the icons (web/build/pictures.mjs), and the web app manifest, each named by its contents
 // (web/site_rules.mjs) so a host may keep it forever, and the service worker
 // (service-worker.js), which keeps one whole build for offline use under a name made from
-// the build's contents. Text and WebAssembly files get precompressed .br and .gz copies.
+// the build's contents. The class overview's page (rekap.html) goes beside it with its
+// own code and core (web/build/overview.mjs), which the worker keeps once asked for. Text
+// and WebAssembly files get precompressed .br and .gz copies.
 import { mkdir, readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { catalogueOf } from './build/catalogue.mjs';
 import { desktopEntry, webManifest } from './build/manifest.mjs';
 import { checkCoreExports, readyModule, startModule } from './build/module.mjs';
+import { buildOverview } from './build/overview.mjs';
 import { logStyle, pageHtml, pageStyle } from './build/page.mjs';
 import { ROOT } from './build/paths.mjs';
 import { sitePictures } from './build/pictures.mjs';
@@ -102,7 +105,9 @@ export async function buildSite({ core: coreFolder, site,
         frame, catalogue, script, logStyle: log, style: await pageStyle(frame, names), entry,
         names, form,
     }));
-    await writeServiceWorker(site, names, backgroundFiles(form));
+    const overview = await buildOverview({ folder: new SiteFolder(site), coreFolder,
+        catalogue: await catalogueOf(translations), names });
+    await writeServiceWorker(site, names, backgroundFiles(form), overview);
     await precompress(site);
 }
 

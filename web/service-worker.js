@@ -2,6 +2,8 @@
 // list of its files and a name made from their contents: a new build is a new cache,
 // fetched whole before it takes over, and the old one is deleted when it does. Files are
 // answered from the cache first; anything not in the list goes to the network as usual.
+// The class overview's page is a teacher's: it is kept once opened, not on a student's
+// first visit, and from then on with every new build.
 const BUILD = '@BUILD@';
 const FILES = '@FILES@';
 // One picture at the sizes for each pixel ratio, smallest first. The size the browser
@@ -10,11 +12,32 @@ const FILES = '@FILES@';
 const ALTERNATIVES = '@ALTERNATIVES@';
 // The core this build's index.html asks for: the two are kept only together.
 const CORE = '@CORE@';
+// The class overview's page and its own code and core, the page first, then its code.
+const OVERVIEW = '@OVERVIEW@';
 const CACHE = `rotasi-${BUILD}`;
 // The page is kept under the scope's own address, which the browser most often asked for.
 const SCOPE = new URL('./', self.registration.scope).href;
 const address = (file) => (file === 'index.html' ? SCOPE : new URL(file, SCOPE).href);
 const alternativesOf = (file) => ALTERNATIVES.find((sizes) => sizes.includes(file));
+
+// Whether the class overview is kept with this build: when it is open now (its first
+// visit registered this worker), or a build before this one kept it.
+async function overviewWanted() {
+    const open = await self.clients.matchAll({ includeUncontrolled: true, type: 'window' });
+    if (open.some((client) => client.url.split(/[?#]/)[0] === address(OVERVIEW[0]))) return true;
+    for (const name of await caches.keys()) {
+        if (!name.startsWith('rotasi-') || name === CACHE) continue;
+        if (await (await caches.open(name)).match(address(OVERVIEW[0]))) return true;
+    }
+    return false;
+}
+
+// A file of the overview fetched is kept, its page only when it is this build's (it asks
+// for this build's code).
+async function keptOnceAsked(file, response) {
+    if (file !== OVERVIEW[0]) return OVERVIEW.includes(file);
+    return (await response.clone().text()).includes(OVERVIEW[1]);
+}
 
 async function keepFromBrowser(cache, file) {
     try {
@@ -31,8 +54,15 @@ self.addEventListener('install', (event) => {
         try {
             // A file named by its contents may come from the HTTP cache; the page is asked
             // for again, so it is the one this worker's list was written with.
-            await cache.addAll(FILES.filter((file) => !alternativesOf(file)).map((file) =>
-                new Request(address(file), { cache: file === 'index.html' ? 'no-cache' : 'default' })));
+            const fresh = (file) => new Request(address(file),
+                { cache: file.endsWith('.html') ? 'no-cache' : 'default' });
+            await cache.addAll(FILES.filter((file) => !alternativesOf(file) && !OVERVIEW.includes(file))
+                .map(fresh));
+            if (OVERVIEW.length && await overviewWanted()) {
+                await cache.addAll(OVERVIEW.map(fresh));
+                const overview = await (await cache.match(address(OVERVIEW[0]))).text();
+                if (!overview.includes(OVERVIEW[1])) throw new Error(`${OVERVIEW[0]} is from another build`);
+            }
             for (const sizes of ALTERNATIVES) {
                 const kept = await Promise.all(sizes.map((file) => keepFromBrowser(cache, file)));
                 if (!kept.includes(true)) await cache.add(address(sizes[0]));
@@ -63,7 +93,8 @@ async function answer(request, file) {
     const sizes = alternativesOf(file);
     try {
         const response = await fetch(request);
-        if (response.ok && sizes) await cache.put(address(file), response.clone());
+        if (response.ok && (sizes || await keptOnceAsked(file, response)))
+            await cache.put(address(file), response.clone());
         return response;
     } catch (error) {
         for (const other of sizes ?? []) {
@@ -80,8 +111,9 @@ self.addEventListener('fetch', (event) => {
     const url = new URL(request.url);
     url.hash = '';
     if (request.mode === 'navigate') url.search = '';
-    const file = request.mode === 'navigate'
-        ? [SCOPE, new URL('index.html', SCOPE).href].includes(url.href) && 'index.html'
+    const pages = { [SCOPE]: 'index.html', [new URL('index.html', SCOPE).href]: 'index.html' };
+    if (OVERVIEW.length) pages[address(OVERVIEW[0])] = OVERVIEW[0];
+    const file = request.mode === 'navigate' ? pages[url.href]
         : FILES.find((name) => address(name) === url.href);
     if (file) event.respondWith(answer(request, file));
 });

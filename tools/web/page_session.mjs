@@ -1,6 +1,8 @@
 // Plays replay commands against the Rotasi page as a person would: the pointer clicks at
 // the controls' places, the keyboard types and presses keys, and a failure's dialog is
 // read and then dismissed with the keyboard. See tools/README.md for the commands.
+import { readFile } from 'node:fs/promises';
+import { printedOverview } from './overview_session.mjs';
 
 // Runs in the page: resolves once `holds()` is true, asked at once and then at every change
 // of the document (its nodes and attributes), or rejects after `timeout` ms.
@@ -266,6 +268,7 @@ export class PageSession {
         if (command === 'task' && words.length === 0) return this.printLine('task', 'steps_task', out);
         if ((command === 'undo' || command === 'redo') && words.length === 0) return this.undoKey(command);
         if (command === 'open' && blank >= 0) return this.open(rest);
+        if (command === 'overview' && blank >= 0) return this.overview(rest, out);
         return `unknown command: ${line}`;
     }
 
@@ -467,6 +470,21 @@ export class PageSession {
             { deviceScaleFactor: this.deviceScaleFactor, query: PageSession.queryOf(link) });
         Object.assign(this, { controls: fresh.controls, lastFailure: null,
             failurePending: fresh.failurePending });
+        return null;
+    }
+
+    // Prints the class overview of a file's text, pasted into the overview's page in a
+    // window of its own: "task TARGET" for each task, then "row NAME | STEPS | VERDICT" for
+    // each of its rows, in the chat's order.
+    async overview(file, out) {
+        let text;
+        try {
+            text = await readFile(file, 'utf8');
+        } catch {
+            return `could not read '${file}'`;
+        }
+        const lines = await printedOverview(this.page.browserContext(), this.address, text);
+        if (lines.length) out.write(`${lines.join('\n')}\n`);
         return null;
     }
 

@@ -7,29 +7,35 @@ import path from 'node:path';
 import * as esbuild from 'esbuild';
 import { WEB } from './paths.mjs';
 
-// The core's exports (web/core_exports.json) are exactly what its wrapper (web/src/core.js)
-// calls: an export the wrapper does not know of, or a call the core does not export, stops
-// the build.
-export async function checkCoreExports() {
-    const exported = new Set(
-        JSON.parse(await readFile(path.join(WEB, 'core_exports.json'), 'utf8')));
-    const wrapper = await readFile(path.join(WEB, 'src', 'core.js'), 'utf8');
-    const called = new Set(wrapper.match(/\b_rotasi_\w+/g));
-    const unknown = [...called].filter((name) => !exported.has(name));
-    const unused = [...exported].filter((name) => !called.has(name));
-    if (unknown.length) {
-        throw new Error('web/src/core.js calls what web/core_exports.json does not list: '
-            + unknown.join(', '));
-    }
-    if (unused.length) {
-        throw new Error('web/core_exports.json lists what web/src/core.js never calls: '
-            + unused.join(', '));
+// A core's exports (web/core_exports.json, web/overview_exports.json) are exactly what its
+// wrapper (web/src/core.js, web/src/overview_core.js) calls: an export the wrapper does not
+// know of, or a call the core does not export, stops the build.
+const CORE_WRAPPERS = [
+    ['core_exports.json', 'core.js'],
+    ['overview_exports.json', 'overview_core.js'],
+];
+
+export async function checkCoreExports(wrappers = CORE_WRAPPERS) {
+    for (const [exports, wrapperFile] of wrappers) {
+        const exported = new Set(JSON.parse(await readFile(path.join(WEB, exports), 'utf8')));
+        const wrapper = await readFile(path.join(WEB, 'src', wrapperFile), 'utf8');
+        const called = new Set(wrapper.match(/\b_rotasi_\w+/g));
+        const unknown = [...called].filter((name) => !exported.has(name));
+        const unused = [...exported].filter((name) => !called.has(name));
+        if (unknown.length) {
+            throw new Error(`web/src/${wrapperFile} calls what web/${exports} does not list: `
+                + unknown.join(', '));
+        }
+        if (unused.length) {
+            throw new Error(`web/${exports} lists what web/src/${wrapperFile} never calls: `
+                + unused.join(', '));
+        }
     }
 }
 
 // An import that the build answers: `name` resolves to the file `file`, or to a module of
 // the given `contents`.
-function provided(name, { file, contents }) {
+export function provided(name, { file, contents }) {
     return {
         name,
         setup(build) {
@@ -45,7 +51,7 @@ function provided(name, { file, contents }) {
 }
 
 // web/src/ENTRY with what it imports, as one minified ES module.
-async function bundled(entry, plugins) {
+export async function bundled(entry, plugins) {
     const result = await esbuild.build({
         entryPoints: [path.join(WEB, 'src', entry)],
         bundle: true,

@@ -16,9 +16,10 @@ async function buildName(site, files) {
 }
 
 // `names` are the site's files by logical name, `backgrounds` the background's files
-// (backgroundFiles), smallest first.
-export async function writeServiceWorker(site, names, backgrounds) {
-    const every = ['index.html', ...Object.values(names).sort()];
+// (backgroundFiles), smallest first, and `overview` the class overview's files, its page
+// first (buildOverview), which are kept only once asked for.
+export async function writeServiceWorker(site, names, backgrounds, overview = []) {
+    const every = ['index.html', ...Object.values(names).sort(), ...overview];
     const files = every.filter((file) => !file.startsWith('icon-'));
     // One picture at the sizes for each pixel ratio, smallest first: the one the browser
     // already holds is kept, the smallest where it holds none.
@@ -28,6 +29,7 @@ export async function writeServiceWorker(site, names, backgrounds) {
         .replace("'@BUILD@'", () => JSON.stringify(build))
         .replace("'@FILES@'", () => JSON.stringify(files))
         .replace("'@ALTERNATIVES@'", () => JSON.stringify(alternatives))
-        .replace("'@CORE@'", () => JSON.stringify(names['rotasi-core.wasm']));
+        .replace("'@CORE@'", () => JSON.stringify(names['rotasi-core.wasm']))
+        .replace("'@OVERVIEW@'", () => JSON.stringify(overview));
     await writeFile(path.join(site, 'service-worker.js'), worker);
 }
