@@ -12,7 +12,9 @@
 //
 // Beside index.html go the rest of the page's code (web/src/ready.js with the core's loader
 // and the log's styles, web/steps.css), which the start-up fetches with the core once the
-// first frame shows, the core, the pictures as WebP at the sizes the page shows them and
+// first frame shows, the second panel's code (web/src/more_panel.js with its styles,
+// web/more.css, and its texts), which the rest fetches when the panel is first needed, the
+// core, the pictures as WebP at the sizes the page shows them and
 // the icons (web/build/pictures.mjs), and the web app manifest, each named by its contents
 // (web/site_rules.mjs) so a host may keep it forever, and the service worker
 // (service-worker.js), which keeps one whole build for offline use under a name made from
@@ -24,9 +26,9 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { catalogueOf } from './build/catalogue.mjs';
 import { desktopEntry, webManifest } from './build/manifest.mjs';
-import { checkCoreExports, readyModule, startModule } from './build/module.mjs';
+import { checkCoreExports, morePanelModule, readyModule, startModule } from './build/module.mjs';
 import { buildOverview } from './build/overview.mjs';
-import { logStyle, pageHtml, pageStyle } from './build/page.mjs';
+import { logStyle, morePanelStyle, pageHtml, pageStyle } from './build/page.mjs';
 import { ROOT } from './build/paths.mjs';
 import { sitePictures } from './build/pictures.mjs';
 import { precompress } from './build/precompress.mjs';
@@ -71,23 +73,30 @@ async function placeFiles(folder, form, coreFolder, entry) {
 }
 
 // The first frame in the build's language, and the texts the page keeps: only those it
-// shows.
+// shows, those inside the page (`catalogue`) and those that come with the second panel
+// (`later`).
 async function firstFrameOf(core, form, translations) {
-    const catalogue = pageCatalogue(await catalogueOf(translations));
+    const every = await catalogueOf(translations);
+    const catalogue = pageCatalogue(every);
     const texts = new Texts(catalogue, core.interfaceLanguage([SITE_LANGUAGE]));
-    return { frame: firstFrame(core, texts, form), catalogue };
+    return { frame: firstFrame(core, texts, form), catalogue,
+        later: pageCatalogue(every, { later: true }) };
 }
 
-// The page's code: the rest of it, placed as a file of its own with the log's styles inside,
-// and the start-up, which goes inside the page and finds that file and the core by the
-// names the site gives them.
-async function pageCode(folder, coreFolder, frame) {
+// The page's code: the second panel's, placed as a file of its own with its styles and
+// texts inside; the rest of it, placed as a file of its own with the log's styles inside,
+// which finds the second panel's by the name the site gives it; and the start-up, which
+// goes inside the page and finds that file and the core by the names the site gives them.
+async function pageCode(folder, coreFolder, frame, laterTexts) {
     const log = await logStyle(frame);
-    await folder.place('ready.js', Buffer.from(await readyModule(coreFolder, log)));
+    const more = await morePanelStyle(frame);
+    await folder.place('more_panel.js', Buffer.from(await morePanelModule(more, laterTexts)));
+    const later = await readyModule(coreFolder, log, `./${folder.names['more_panel.js']}`);
+    await folder.place('ready.js', Buffer.from(later));
     const { names } = folder;
     const script = await startModule({
         core: names['rotasi-core.wasm'], ready: `./${names['ready.js']}` });
-    return { script, log };
+    return { script, styles: [log, more], later };
 }
 
 export async function buildSite({ core: coreFolder, site,
@@ -98,12 +107,12 @@ export async function buildSite({ core: coreFolder, site,
     const form = core.form();
     const entry = await desktopEntry();
     await placeFiles(folder, form, coreFolder, entry);
-    const { frame, catalogue } = await firstFrameOf(core, form, translations);
-    const { script, log } = await pageCode(folder, coreFolder, frame);
+    const { frame, catalogue, later: laterTexts } = await firstFrameOf(core, form, translations);
+    const { script, styles, later } = await pageCode(folder, coreFolder, frame, laterTexts);
     const { names } = folder;
     await folder.write('index.html', await pageHtml({
-        frame, catalogue, script, logStyle: log, style: await pageStyle(frame, names), entry,
-        names, form,
+        frame, catalogue, script, laterStyles: styles, laterCode: later,
+        style: await pageStyle(frame, names), entry, names, form,
     }));
     const overview = await buildOverview({ folder: new SiteFolder(site), coreFolder,
         catalogue: await catalogueOf(translations), names });

@@ -1,7 +1,8 @@
 // The core's narrow face to the browser page: a plain C interface over one student's
-// Session and one control panel. The page hands over the panel's texts and option states,
-// its translations of the core's sentences and the link it was opened with, asks for a
-// click, an undo or a redo, the captions, the record's rows, the verdict and the drawing,
+// Session and its panels, the designed one and the second ("More transformations"). The
+// page hands over the panels' texts and option states, its translations of the core's
+// sentences and the link it was opened with, asks for a click, an undo or a redo, the
+// captions, the record's rows, the verdict, the drawing and the guide a step left on it,
 // and reads back what a failure was; every rule stays in the core. The functions the page
 // may call are listed in core_exports.json, from which the build exports them; the shapes
 // of what they hand over (the sentence sets, the failure's arguments, the drawing's
@@ -10,19 +11,21 @@
 #include "form/command.h"
 #include "form/design.h"
 #include "form/form_json.h"
+#include "form/more_design.h"
+#include "log_json.h"
 #include "runtime/failure.h"
 #include "runtime/language.h"
 #include "runtime/number_text.h"
 #include "scene/caption.h"
 #include "scene/segment_clip.h"
 #include "session/session.h"
-#include "step_rows_text.h"
 #include "task/outline.h"
 #include "transforms/panel_values.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -37,7 +40,9 @@ enum FailureArgument { Operation, BoxPlaceholder };
 // The drawing as the page reads it (rotasi_drawing), back to front, each part as `count`
 // items of kSegmentNumbers or kLabelNumbers numbers; last, the labels' text height in
 // pixels. A segment is shown (0 or 1), x1, y1, x2, y2 in twips, red, green, blue, pen
-// width, dash, gap; a label of the outline is shown (0 or 1), x, y of its centre in twips.
+// width, dash, gap; a label (of the outline, or the guide's centre) is shown (0 or 1), x,
+// y of its centre in twips. The guide lies over the axes and under the outline and the
+// triangle.
 constexpr std::size_t kSegmentNumbers = 11;
 constexpr std::size_t kLabelNumbers = 3;
 struct DrawingPart {
@@ -47,6 +52,8 @@ struct DrawingPart {
 };
 constexpr DrawingPart kDrawingParts[] = {
     { "axes", false, 2 },
+    { "guide", false, 1 },
+    { "centre", true, 1 },
     { "outline", false, 3 },
     { "labels", true, 3 },
     { "triangle", false, 3 },
@@ -144,6 +151,21 @@ double* drawSegment(
     return out + kSegmentNumbers;
 }
 
+// Coordinates as numberText writes them, a blank apart.
+std::string coordinatesText(std::initializer_list<float> numbers)
+{
+    std::string text;
+    for (const float number : numbers)
+        text += (text.empty() ? "" : " ") + numberText(number);
+    return text;
+}
+
+// A line's endpoints, "X1 Y1 X2 Y2".
+std::string endpointsText(const Line& line)
+{
+    return coordinatesText({ line.x1, line.y1, line.x2, line.y2 });
+}
+
 } // namespace
 
 extern "C" {
@@ -164,10 +186,10 @@ const char* rotasi_interface_language()
     return interfaceLanguage(takeRoom());
 }
 
-// Takes the text in the room as the box's text.
+// Takes the text in the room as the box's text, a box of either panel.
 void rotasi_set_text(int box)
 {
-    if (names(box, kBoxCount)) state().panel.setText(static_cast<Box>(box), takeRoom());
+    if (names(box, kAllBoxCount)) state().panel.setText(static_cast<Box>(box), takeRoom());
 }
 
 void rotasi_set_option(int option, int selected)
@@ -176,12 +198,14 @@ void rotasi_set_option(int option, int selected)
         state().panel.setSelected(static_cast<Option>(option), selected != 0);
 }
 
-// Runs a command button's handler on the panel as handed over, through the session, which
-// keeps the step. Returns 0 when it went through, otherwise 1 + the failure's kind; a
-// failed click leaves the scene and the record as they were.
+// Runs a command button's handler on the panels as handed over, through the session, which
+// keeps the step (or, for Start, begins the record anew). Returns 0 when it went through,
+// otherwise 1 + the failure's kind; a failed click leaves the scene and the record as they
+// were.
 int rotasi_click(int command)
 {
     state().box.clear();
+    if (!names(command, kCommandCount)) return 0;
     const std::optional<Failure> failure
         = state().session.click(static_cast<Command>(command), state().panel);
     return failure ? failed(*failure) : 0;
@@ -208,20 +232,20 @@ const char* rotasi_record()
         + (record.canRedo() ? "1" : "0"));
 }
 
-// Rows `from` to `to` of the record as the log shows them, in one text (see stepRowsText).
+// Rows `from` to `to` of the record as the log shows them, in parts (see stepRowsJson).
 // One call for many rows, as a link's replayed steps come: each call into the core costs
 // more than a row.
 const char* rotasi_step_rows(int from, int to)
 {
-    if (to < 0) return handOut({});
-    return handOut(stepRowsText(state().session, static_cast<std::size_t>(std::max(from, 0)),
+    if (to < 0) return handOut("[]");
+    return handOut(stepRowsJson(state().session, static_cast<std::size_t>(std::max(from, 0)),
         static_cast<std::size_t>(to)));
 }
 
-// The composition below the record's rows, in one sentence.
+// The composition below the record's rows, in one sentence, in parts (see logPartsJson).
 const char* rotasi_composition()
 {
-    return handOut(state().session.compositionLine());
+    return handOut(logPartsJson(state().session.compositionLine()));
 }
 
 // Opens the link in the room, or its query alone, as the window opens one: keeps its boxes'
@@ -334,6 +358,12 @@ const char* rotasi_form()
     return handOut(formJson(designControls(), shapesJson()));
 }
 
+// The second panel's design as JSON (see morePanelJson), read once it is first opened.
+const char* rotasi_more_panel()
+{
+    return handOut(morePanelJson());
+}
+
 const char* rotasi_startup_caption()
 {
     return handOut(startupCaption(state().session.scene()));
@@ -362,23 +392,43 @@ const char* rotasi_vertices()
 const char* rotasi_endpoints()
 {
     std::string text;
-    for (int number = 1; number <= 5; ++number) {
-        const Line& line = state().session.scene().line(number);
-        text += numberText(line.x1) + " " + numberText(line.y1) + " " + numberText(line.x2) + " "
-            + numberText(line.y2) + "\n";
-    }
+    for (int number = 1; number <= 5; ++number)
+        text += endpointsText(state().session.scene().line(number)) + "\n";
     return handOut(text);
 }
 
+// The guide the last step left on the drawing, in window twips as the endpoints are
+// written: "line X1 Y1 X2 Y2" for a mirror line, "centre X Y" for a centre; empty for none.
+const char* rotasi_guide()
+{
+    const std::optional<Guide> guide = state().session.guide();
+    if (guide && guide->line) return handOut("line " + endpointsText(*guide->line));
+    if (guide && guide->centre)
+        return handOut("centre " + coordinatesText({ guide->centre->x, guide->centre->y }));
+    return handOut({});
+}
+
 // What to draw on a surface of the given size in twips, back to front, as the window paints
-// it (see kDrawingParts): the axes, the task's outline over them with its labels, then the
-// triangle. Without a target the outline and its labels are not shown.
+// it (see kDrawingParts): the axes, the guide the last step left (its mirror line, dashed,
+// or its centre), the task's outline with its labels, then the triangle. Without a target
+// the outline and its labels are not shown, without a guide neither the line nor the centre.
 const double* rotasi_drawing(double width, double height)
 {
     double* out = state().drawing.data();
     const Scene& scene = state().session.scene();
     for (int number = 1; number <= 2; ++number)
         out = drawSegment(out, scene.line(number), width, height);
+    const std::optional<Guide> guide = state().session.guide();
+    const bool guideLine = guide && guide->line;
+    drawSegment(out, guideLine ? *guide->line : Line { 0, 0, 0, 0, kGuideColour, 1 }, width, height,
+        kGuideDashPixels, kGuideGapPixels);
+    if (!guideLine) out[0] = 0;
+    out += kSegmentNumbers;
+    const bool centre = guide && guide->centre;
+    out[0] = centre ? 1 : 0;
+    out[1] = centre ? guide->centre->x : 0;
+    out[2] = centre ? guide->centre->y : 0;
+    out += kLabelNumbers;
     const std::optional<Corners>& corners = state().session.target();
     const Corners none {};
     for (const Line& edge : outlineLines(corners ? *corners : none, scene.origin())) {

@@ -1,5 +1,6 @@
 // The page audited by axe-core in the page itself: as it opens, with a failure shown,
-// stacked on a phone held upright, and with the log of steps showing a task. The one finding let through is the credit line's
+// stacked on a phone held upright, with the log of steps showing a task, and with the
+// second panel open. The one finding let through is the credit line's
 // designed blue on black, and only as designed: asked for more contrast it reads well.
 //   node --test tests/web/accessibility_test.mjs
 import assert from 'node:assert/strict';
@@ -152,6 +153,36 @@ describe('the audits', { concurrency: PAGES_AT_ONCE }, () => {
                 assert.deepEqual(await audit(page), []);
                 // Folded, the log's button says so.
                 await page.evaluate(() => document.getElementById('steps_fold').click());
+                assert.deepEqual(await audit(page), []);
+            } finally {
+                await close();
+            }
+        }
+    });
+
+    test('the second panel open, with a matrix in the log and a failure shown, wide and on a phone held upright: no finding; on the phone its controls fit a finger', async () => {
+        for (const viewport of [{}, PHONE]) {
+            const { page, close } = await session.open({ viewport });
+            try {
+                await page.evaluate(() => document.getElementById('more_fold').click());
+                await page.waitForFunction(() => !document.getElementById('more_body').hidden);
+                // Typed as the page reads boxes at a click: their values as they stand.
+                const click = (values, button) => page.evaluate((typed, name) => {
+                    for (const [id, text] of Object.entries(typed)) document.getElementById(id).value = text;
+                    document.getElementById(name).click();
+                }, values, button);
+                await click({ txt_pa: '840', txt_pb: '240', txt_sudut_p: '90' }, 'cmd_rotasi_p');
+                assert.ok(await page.$('#steps_table math'), 'a matrix in the log');
+                assert.deepEqual(await audit(page), []);
+                if (viewport === PHONE) {
+                    const small = await page.$$eval('#more_body .control', (controls) => controls
+                        .map((control) => [control.id, control.getBoundingClientRect()])
+                        .filter(([, box]) => box.width < 44 || box.height < 44)
+                        .map(([id, box]) => `${id} ${box.width} x ${box.height}`));
+                    assert.deepEqual(small, []);
+                }
+                await click({ txt_ma: '1', txt_mb: '2', txt_mc: '2', txt_md: '4' }, 'cmd_balikan');
+                assert.ok(await page.$eval('#failure', (dialog) => dialog.open));
                 assert.deepEqual(await audit(page), []);
             } finally {
                 await close();

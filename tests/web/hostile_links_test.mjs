@@ -24,15 +24,21 @@ function linkOf({ query, repeat, then }) {
 const EMPTY_PANEL = { trx: '', try: '', sx: '', sy: '', Option1: false, Option2: false,
     txt_sudut: '', txt_shx: '', txt_shy: '' };
 
-// Runs in the page: what of it a link could have made. Outside the drawing's shapes and
-// the log's rows, the page's elements by tag and id; in them, any element of another kind
-// than the page makes there; anywhere, any attribute that would run code. With it, the
+// Runs in the page: what of it a link could have made. Outside the drawing's shapes, the
+// log's rows and the matrices (MathML) of its composition, the page's elements by tag and
+// id; in them, any element of another kind than the page makes there; anywhere, any
+// attribute that would run code. With it, the
 // boxes and options as shown, the log's rows, and the task line's text as the page's
 // catalogue holds it for `says` (in the page's language, `step` or `limit` as its %1).
 function pageMade(says) {
     const everything = [...document.getElementsByTagName('*')];
-    const shapes = ['line', 'rect', 'text'];
+    const shapes = ['line', 'rect', 'text', 'circle'];
     const labels = ['A′', 'B′', 'C′'];
+    // A matrix of the log, as the page sets it.
+    const matrix = ['math', 'mrow', 'mo', 'mtable', 'mtr', 'mtd', 'mn'];
+    const mathml = (element) => element.namespaceURI === 'http://www.w3.org/1998/Math/MathML';
+    // What follows the record: the log's rows and its composition's matrices.
+    const followsRecord = (element) => element.closest('#steps_table tbody > *, #steps_composition math');
     const foreign = [];
     for (const element of everything) {
         for (const attribute of element.attributes) {
@@ -43,11 +49,13 @@ function pageMade(says) {
         if (shape && (!shapes.includes(element.tagName)
             || (element.tagName === 'text' && !labels.includes(element.textContent))))
             foreign.push(`${element.tagName} in the drawing`);
-        const inRow = element.closest('#steps_table tbody > *');
-        if (inRow && !['TR', 'TD'].includes(element.tagName)) foreign.push(`${element.tagName} in the log`);
+        const inLog = element.closest('#steps_table tbody > *, #steps_composition > *');
+        if (inLog && !['TR', 'TD'].includes(element.tagName)
+            && !(mathml(element) && matrix.includes(element.localName)))
+            foreign.push(`${element.tagName} in the log`);
     }
     const skeleton = everything.filter((element) => element.parentElement?.id !== 'drawing'
-        && !element.closest('#steps_table tbody > *'))
+        && !followsRecord(element))
         .map((element) => `${element.tagName}#${element.id}`).join(' ');
     const catalogue = JSON.parse(document.getElementById('catalogue').textContent);
     return {

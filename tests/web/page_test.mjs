@@ -542,7 +542,9 @@ describe('the page', { concurrency: BROWSER === 'firefox' ? 1 : PAGES_AT_ONCE },
             assert.equal(start.rows.length, 1);
             assert.equal(start.rows[0][0], '0');
             assert.equal(start.rows[0][1], await pageText(page, 'Steps|start'));
-            assert.deepEqual(start.rows[0].slice(3).join(', '), START.corners);
+            // A point keeps its numbers together: a no-break space after its comma.
+            assert.deepEqual(start.rows[0].slice(3).join(', '),
+                START.corners.replace(/(\d), (\d)/g, '$1,\u00a0$2'));
             assert.deepEqual([start.undo, start.redo], [false, false]);
             const headers = await page.$$eval('#steps_table th', (cells) =>
                 cells.map((cell) => [cell.getAttribute('scope'), cell.textContent]));

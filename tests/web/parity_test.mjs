@@ -5,9 +5,9 @@
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { compareWithPage, inParallel, runDesktop, runDesktopEach } from './drivers.mjs';
+import { compareWithPage, inParallel, runDesktop, runDesktopEach, siteCore } from './drivers.mjs';
 import { ROOT, openWebDriver, plainArguments, scriptsAtOnce, testBrowser } from './page.mjs';
-import { randomSessions } from './random_sessions.mjs';
+import { WITH_SECOND_PANEL, randomSessions, secondPanelControls } from './random_sessions.mjs';
 
 const [desktop, sessionsArg] = plainArguments();
 const count = Number(sessionsArg ?? process.env.ROTASI_WEB_SESSIONS ?? 200);
@@ -33,7 +33,8 @@ try {
     const scenarioFolder = path.join(ROOT, 'tests', 'drivers', 'scenarios');
     for (const name of (await readdir(scenarioFolder)).filter((f) => f.endsWith('.txt')).sort())
         cases.push({ name: `scenario ${name}`, script: await readFile(path.join(scenarioFolder, name), 'utf8') });
-    randomSessions(count, 20261213, await web.controls(), { nonAscii, grabFolder: folder })
+    const secondPanel = WITH_SECOND_PANEL ? secondPanelControls((await siteCore()).morePanel()) : null;
+    randomSessions(count, 20261213, await web.controls(), { nonAscii, grabFolder: folder, secondPanel })
         .forEach((script, index) => cases.push({ name: `random session ${index}`, script }));
     // The desktop's results first, every script in one process: its start costs more than
     // a script.
@@ -51,5 +52,6 @@ try {
 }
 process.stdout.write(`${web.browser}: ${cases.length} scripts in ${((Date.now() - started) / 1000).toFixed(0)} s\n`);
 process.stdout.write(`non-ASCII texts ${nonAscii ? 'included' : 'left out: the desktop driver does not take them yet'}\n`);
+process.stdout.write(`the second panel ${WITH_SECOND_PANEL ? 'included' : 'left out (WITH_SECOND_PANEL)'}\n`);
 process.stdout.write(`${cases.length - failed} passed, ${failed} failed\n`);
 process.exitCode = failed ? 1 : 0;

@@ -1,5 +1,18 @@
 // Random replay sessions from a fixed seed: every command, clicks that fail among them,
-// undo and redo, and now and then the log of steps.
+// undo and redo, and now and then the log of steps; with the second panel's controls too
+// where they are given.
+
+// Whether the parity runs take the second panel's controls into their random sessions:
+// only once the desktop driver types into and clicks them as the page's driver does.
+export const WITH_SECOND_PANEL = false;
+
+// The second panel's controls as randomSessions takes them, from its design table
+// (Core.morePanel).
+export function secondPanelControls({ controls }) {
+    const named = (kind) => controls.filter((control) => control.kind === kind)
+        .map((control) => control.name);
+    return { textBoxes: named('text'), commandButtons: named('button') };
+}
 
 const TEXTS = ['', '0', '1', '2', '-1', '0.5', '-0.5', '1.5', '3', '10', '-3', '45', '90', '-30',
     '180', '0.1', '2e3', '1e38', '-1e38', '1e308', '1e999', '3.5e38', '.5', '5.', ' 7', '1,5',
@@ -21,10 +34,15 @@ function generator(seed) {
 }
 
 // `count` sessions of 10 to 40 commands, each ending with a dump, on the page's `controls`
-// (a web driver's controls(), in drivers.mjs). `nonAscii` adds texts beyond ASCII;
-// `grabFolder` makes a few sessions grab the window there.
-export function randomSessions(count, seed, controls, { nonAscii = false, grabFolder = null } = {}) {
-    const { textBoxes, commandButtons, optionButtons } = controls;
+// (a web driver's controls(), in drivers.mjs) and, where given, the second panel's
+// (`secondPanel`, from secondPanelControls), typed into and clicked as often as the
+// window's. `nonAscii` adds texts beyond ASCII; `grabFolder` makes a few sessions grab the
+// window there.
+export function randomSessions(count, seed, controls,
+    { nonAscii = false, grabFolder = null, secondPanel = null } = {}) {
+    const { optionButtons } = controls;
+    const textBoxes = [...controls.textBoxes, ...(secondPanel?.textBoxes ?? [])];
+    const commandButtons = [...controls.commandButtons, ...(secondPanel?.commandButtons ?? [])];
     const random = generator(seed);
     const texts = nonAscii ? [...TEXTS, ...NON_ASCII] : TEXTS;
     const sessions = [];

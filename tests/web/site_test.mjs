@@ -72,8 +72,10 @@ async function freshTab({ deviceScaleFactor = 1 } = {}) {
     return { context, page, errors };
 }
 
+// A click at a control's centre, scrolled into view first as a person scrolls to it.
 async function click(page, id) {
     const box = await page.$eval(`#${id}`, (element) => {
+        element.scrollIntoView({ block: 'nearest' });
         const { left, top, width, height } = element.getBoundingClientRect();
         return { x: left + width / 2, y: top + height / 2 };
     });
@@ -86,6 +88,12 @@ async function typeInto(page, id, text) {
 }
 
 const endpoints = (page) => page.$eval('#drawing', (canvas) => canvas.dataset.endpoints);
+
+// Opens the second panel's section, which fetches its code, and waits for its controls.
+async function openSecondPanel(page) {
+    await click(page, 'more_fold');
+    await page.waitForFunction(() => !document.getElementById('more_body').hidden);
+}
 
 test('every file but the page and its worker is named by its contents and sent as a host should', async () => {
     const files = (await readdir(SITE)).filter((file) => !/\.(br|gz)$/.test(file));
@@ -162,6 +170,17 @@ test('after one visit the page opens and works with the server gone', async (t) 
             await click(page, 'cmd_translasi');
             assert.notEqual(await endpoints(page), start);
             assert.equal((await endpoints(page)).split('\n')[2], '4640 1440 4640 2520');
+            // The second panel's code, fetched only now, was kept too: its click does what
+            // the core under Node does.
+            await openSecondPanel(page);
+            await click(page, 'cmd_cermin_yx');
+            const core = await siteCore();
+            core.setText(core.form().controls.find(({ name }) => name === 'trx').box, '2');
+            for (const name of ['cmd_translasi', 'cmd_cermin_yx']) {
+                core.click([...core.form().controls, ...core.morePanel().controls]
+                    .find((control) => control.name === name).command);
+            }
+            assert.equal(await endpoints(page), core.endpoints());
             assert.deepEqual(errors, []);
         } finally {
             server.stop();
@@ -309,6 +328,16 @@ test('a whole session runs into no content security policy, which does block a s
         assert.ok(await page.$eval('#failure', (dialog) => dialog.open));
         await page.keyboard.press('Enter');
         assert.ok(!(await page.$eval('#failure', (dialog) => dialog.open)));
+        // The second panel: its code and styles fetched, a step with its guide and a matrix
+        // in the log, and a failure.
+        await openSecondPanel(page);
+        for (const [id, text] of [['txt_pa', '840'], ['txt_pb', '240'], ['txt_sudut_p', '90'],
+            ['txt_ma', '1'], ['txt_mb', '2'], ['txt_mc', '2'], ['txt_md', '4']])
+            await typeInto(page, id, text);
+        await click(page, 'cmd_rotasi_p');
+        await click(page, 'cmd_balikan');
+        assert.ok(await page.$eval('#failure', (dialog) => dialog.open));
+        await page.keyboard.press('Enter');
         await page.evaluate(() => navigator.serviceWorker.ready);
         assert.deepEqual(await page.evaluate(() => window.violations), []);
         assert.deepEqual(errors, []);

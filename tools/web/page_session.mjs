@@ -1,6 +1,8 @@
 // Plays replay commands against the Rotasi page as a person would: the pointer clicks at
-// the controls' places, the keyboard types and presses keys, and a failure's dialog is
-// read and then dismissed with the keyboard. See tools/README.md for the commands.
+// the controls' places (scrolled into view first, where the page stands below the screen),
+// the keyboard types and presses keys, the second panel's section is opened before one of
+// its controls is used, and a failure's dialog is read and then dismissed with the
+// keyboard. See tools/README.md for the commands.
 import { readFile } from 'node:fs/promises';
 import { printedOverview } from './overview_session.mjs';
 
@@ -90,15 +92,23 @@ function wholeNumber(text) {
 
 // Runs in the page: whether the failure's dialog is open (when `check`), with its kind and
 // box, and else `what` read from the page: a control's centre, as the desktop driver
-// clicks it, in page pixels; the client area's corner and scale; or what a dump prints.
+// clicks it, in page pixels, scrolled into view first; the client area's corner and scale,
+// likewise; whether the second panel's section is open; or what a dump prints.
 function readPage(check, what, argument) {
     const dialog = document.getElementById('failure');
     if (check && dialog.open) return { failure: { kind: dialog.dataset.kind, box: dialog.dataset.box } };
     const client = document.getElementById('client');
+    // A text of the log as the driver prints it: a matrix (MathML) as "[a b; c d]", and
+    // true minus signs and no-break spaces as '-' and ' ', as the core's plainText gives.
+    const plain = (cell) => [...cell.childNodes].map((node) => (node.localName === 'math'
+        ? `[${[...node.querySelectorAll('mtr')].map((row) => [...row.children]
+            .map((entry) => entry.textContent).join(' ')).join('; ')}]`
+        : node.textContent)).join('').replace(/\u2212/g, '-').replace(/\u00a0/g, ' ');
     const readers = {
         centre(id) {
             const element = document.getElementById(id);
             const frame = element.type === 'radio' ? element.closest('label') : element;
+            frame.scrollIntoView({ block: 'nearest', inline: 'nearest' });
             const box = frame.getBoundingClientRect();
             const scale = box.width / frame.offsetWidth;
             return {
@@ -107,6 +117,7 @@ function readPage(check, what, argument) {
             };
         },
         client() {
+            client.scrollIntoView({ block: 'nearest', inline: 'nearest' });
             const box = client.getBoundingClientRect();
             return { left: box.left, top: box.top, scale: box.width / client.offsetWidth };
         },
@@ -117,8 +128,18 @@ function readPage(check, what, argument) {
         // The log's table as it shows, a row's fields in order, and the composition below it.
         steps() {
             const rows = [...document.getElementById('steps_table').tBodies[0].rows]
-                .map((row) => [...row.cells].map((cell) => cell.textContent));
-            return { rows, composition: document.getElementById('steps_composition').textContent };
+                .map((row) => [...row.cells].map(plain));
+            return { rows, composition: plain(document.getElementById('steps_composition')) };
+        },
+        // The second panel's section: shown with its controls built ({ open, controls }),
+        // the controls' names by what they are; null where the page has no such section.
+        more() {
+            const fold = document.getElementById('more_fold');
+            if (!fold) return null;
+            const body = document.getElementById('more_body');
+            const ids = (selector) => [...body.querySelectorAll(selector)].map((element) => element.id);
+            return { open: fold.getAttribute('aria-expanded') === 'true' && !body.hidden,
+                textBoxes: ids('input[type=text]'), commandButtons: ids('button') };
         },
         line(id) {
             return document.getElementById(id).textContent;
@@ -127,6 +148,7 @@ function readPage(check, what, argument) {
             const focused = document.activeElement;
             return {
                 endpoints: document.getElementById('drawing').dataset.endpoints,
+                guide: document.getElementById('drawing').dataset.guide ?? '',
                 caption: document.title,
                 focus: focused && focused !== document.body ? focused.id : 'none',
             };
@@ -335,8 +357,27 @@ export class PageSession {
         this.failurePending = true;
     }
 
+    // Whether the page has a control of a kind ('textBoxes' or 'commandButtons') by that
+    // name, the second panel's among them: a person opens its section first where it is
+    // folded, and so does this (which tells its controls only once it is built).
+    async reach(name, kind) {
+        if (this.controls[kind].includes(name)) return true;
+        const more = await this.look('more');
+        if (!more) return false;
+        const known = more[kind].includes(name);
+        if (known && more.open) return true;
+        // Built, the panel has no such control: it is not opened for nothing.
+        if (more.textBoxes.length && !known) return false;
+        await this.clickAt('more_fold');
+        await waitInPage(this.page, () => {
+            const body = document.getElementById('more_body');
+            return !body.hidden && body.querySelector('button') !== null;
+        });
+        return (await this.look('more'))[kind].includes(name);
+    }
+
     async type(name, text) {
-        if (!this.controls.textBoxes.includes(name)) return `no text box named '${name}'`;
+        if (!(await this.reach(name, 'textBoxes'))) return `no text box named '${name}'`;
         // A click on a text box opens no dialog: the next command looks for one.
         await this.clickAt(name);
         const strokes = [['down', 'Control'], ['down', 'KeyA'], ['up', 'KeyA'], ['up', 'Control'],
@@ -363,7 +404,7 @@ export class PageSession {
     }
 
     async click(name) {
-        if (!this.controls.commandButtons.includes(name)) return `no command button named '${name}'`;
+        if (!(await this.reach(name, 'commandButtons'))) return `no command button named '${name}'`;
         await this.clickAt(name);
         return null;
     }
@@ -492,6 +533,7 @@ export class PageSession {
         const state = await this.look('state');
         const lines = state.endpoints.trimEnd().split('\n')
             .map((endpoints, index) => `Line${index + 1} ${endpoints}`);
+        if (state.guide) lines.push(`guide ${state.guide}`);
         lines.push(`caption ${state.caption}`, `focus ${state.focus}`);
         const failure = this.lastFailure;
         lines.push(`failure ${failure ? [failure.kind, failure.box].filter(Boolean).join(' ') : 'none'}`);

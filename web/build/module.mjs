@@ -1,7 +1,9 @@
-// The page's code as the build bundles it with esbuild, in two parts: the start-up inside
-// the page (web/src/main.js), and the rest, a file of its own that the start-up fetches once
+// The page's code as the build bundles it with esbuild, in three parts: the start-up inside
+// the page (web/src/main.js); the rest, a file of its own that the start-up fetches once
 // the first frame shows (web/src/ready.js, with the core's loader and the log's styles);
-// and the check that the core's exports and its wrapper agree.
+// and the second panel, a file that the rest fetches when the panel is first needed
+// (web/src/more_panel.js, with its styles and texts). And the check that the core's exports
+// and its wrapper agree.
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import * as esbuild from 'esbuild';
@@ -76,10 +78,22 @@ export function startModule(files) {
 }
 
 // The rest of the page's code: the core's loader ('rotasi-core', from the core's build in
-// `coreFolder`) and the log's styles as a text ('rotasi-log-style') among it.
-export function readyModule(coreFolder, logStyle) {
+// `coreFolder`) and the log's styles as a text ('rotasi-log-style') among it, and the name
+// the site gives the second panel's file ('rotasi-more-panel-file', `morePanelFile`).
+export function readyModule(coreFolder, logStyle, morePanelFile) {
     return bundled('ready.js', [
         provided('rotasi-core', { file: path.join(coreFolder, 'rotasi-core.mjs') }),
         provided('rotasi-log-style', { contents: `export default ${JSON.stringify(logStyle)};` }),
+        provided('rotasi-more-panel-file',
+            { contents: `export default ${JSON.stringify(morePanelFile)};` }),
+    ]);
+}
+
+// The second panel's code, with its styles ('rotasi-more-style') and its texts in every
+// language ('rotasi-more-texts', a catalogue as the page keeps it) as data.
+export function morePanelModule(style, catalogue) {
+    return bundled('more_panel.js', [
+        provided('rotasi-more-style', { contents: `export default ${JSON.stringify(style)};` }),
+        provided('rotasi-more-texts', { contents: `export default ${JSON.stringify(catalogue)};` }),
     ]);
 }

@@ -1,7 +1,7 @@
 // index.html from its template (web/index.html, whose {{slots}} are filled here): the
 // stylesheet, the page's start-up and the texts' catalogue inside it, the first frame
 // written in, and a content security policy holding the hashes of the very texts inlined
-// and of the log's styles, which the rest of the page's code adds.
+// and of the styles the rest of the page's code adds (the log's, the second panel's).
 import { createHash } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -51,10 +51,15 @@ export function logStyle(frame) {
     return stackedStyle('steps.css', frame);
 }
 
+// The second panel's styles (web/more.css), which come with its code.
+export function morePanelStyle(frame) {
+    return stackedStyle('more.css', frame);
+}
+
 // The policy names exactly what the page loads: its start-up and stylesheet by their
-// hashes, and the log's styles, which the rest of its code adds; the core compiled from its
-// bytes; and the rest of its code, the pictures, core, manifest and service worker from
-// its own origin. Nothing else, from anywhere, runs or loads.
+// hashes, and the styles the rest of its code adds; the core compiled from its bytes; and
+// the rest of its code, the pictures, core, manifest and service worker from its own
+// origin. Nothing else, from anywhere, runs or loads.
 function contentPolicy(script, styles) {
     return [
         "default-src 'none'",
@@ -82,28 +87,30 @@ function fillTemplate(template, slots) {
     return page;
 }
 
-// Every file but the icons (the manifest's) is asked for by its new name.
-function checkEveryFileAskedFor(page, names) {
+// Every file but the icons (the manifest's) is asked for by its new name, by the page or
+// by the rest of its code (`later`).
+function checkEveryFileAskedFor(page, later, names) {
     for (const [logical, hashed] of Object.entries(names)) {
-        if (!logical.startsWith('icon-') && !page.includes(hashed))
+        if (!logical.startsWith('icon-') && !page.includes(hashed) && !later.includes(hashed))
             throw new Error(`nothing in the page asks for ${logical} by that name`);
     }
 }
 
 // The page: `frame` its first frame (firstFrame), `style` and `script` what goes inside it
-// (pageStyle, startModule), `logStyle` the styles the rest of its code adds, `catalogue`
-// its texts, `entry` the desktop entry, `names` the site's files by logical name. The
+// (pageStyle, startModule), `laterStyles` the styles the rest of its code adds and
+// `laterCode` that code (readyModule), `catalogue` its texts, `entry` the desktop entry,
+// `names` the site's files by logical name. The
 // stylesheet, the start-up and the texts go inside the page: the first frame waits for no
 // other round trip. The start-up is async: it runs in a task of its own as soon as it is
 // read, not in the one that ends the reading of the page, which has the browser's own work
 // to do.
-export async function pageHtml({ frame, style: css, script: code, logStyle: log, catalogue,
-    entry, names, form }) {
+export async function pageHtml({ frame, style: css, script: code, laterStyles, laterCode,
+    catalogue, entry, names, form }) {
     const [style, script] = [inlined(css), inlined(code)];
     const backgrounds = backgroundFiles(form);
     const page = fillTemplate(await readFile(path.join(WEB, 'index.html'), 'utf8'), {
         ...frame.slots,
-        policy: contentPolicy(script, [style, log]),
+        policy: contentPolicy(script, [style, ...laterStyles]),
         'site-language': SITE_LANGUAGE,
         description: siteDescription(entry),
         'theme-colour': TITLE_BAR_COLOUR,
@@ -115,6 +122,6 @@ export async function pageHtml({ frame, style: css, script: code, logStyle: log,
         catalogue: { html: inlined(JSON.stringify(catalogue)) },
         script: { html: script },
     });
-    checkEveryFileAskedFor(page, names);
+    checkEveryFileAskedFor(page, laterCode, names);
     return page;
 }

@@ -48,6 +48,13 @@ export class Core {
         return this.design;
     }
 
+    // The second panel's design: its size, its controls in tab order, and its texts'
+    // sentence set. Read once, when the panel is first opened.
+    morePanel() {
+        this.more ??= JSON.parse(this.string(this.module._rotasi_more_panel()));
+        return this.more;
+    }
+
     // Hands the core every sentence it fills in, in the language of `texts` (a Texts), the
     // English source where the language has none.
     setSentences(texts) {
@@ -112,14 +119,15 @@ export class Core {
     }
 
     // Rows `from` to `to` of the record (0 the start), each the cells of the form's
-    // "stepColumns" sentences, in that order.
+    // "stepColumns" sentences, in that order, a cell in parts: a text as the log shows it,
+    // or a matrix as [a, b, c, d], its entries row by row.
     stepRows(from, to) {
-        const text = this.string(this.module._rotasi_step_rows(from, to));
-        return text ? text.split('\n').map((row) => row.split('\t')) : [];
+        return JSON.parse(this.string(this.module._rotasi_step_rows(from, to)));
     }
 
+    // The composition in one sentence, in parts as a cell of stepRows is.
     composition() {
-        return this.string(this.module._rotasi_composition());
+        return JSON.parse(this.string(this.module._rotasi_composition()));
     }
 
     // Opens a link's query as the window opens a link; null when its steps replayed,
@@ -177,11 +185,17 @@ export class Core {
         return this.string(this.module._rotasi_endpoints());
     }
 
-    // What to draw, back to front, in the parts the form's "drawing" names: { axes,
-    // outline, labels, triangle, labelPixels }. A segment is [shown, x1, y1, x2, y2
+    // The guide the last step left on the drawing: "line X1 Y1 X2 Y2" or "centre X Y" in
+    // window twips, '' for none.
+    guide() {
+        return this.string(this.module._rotasi_guide());
+    }
+
+    // What to draw, back to front, in the parts the form's "drawing" names: { axes, guide,
+    // centre, outline, labels, triangle, labelPixels }. A segment is [shown, x1, y1, x2, y2
     // (twips), red, green, blue, width, dash, gap (pixels; no dash for a solid line)], a
-    // label of the outline [shown, x, y] (its centre, twips); labelPixels is the labels'
-    // text height.
+    // label of the outline or the guide's centre [shown, x, y] (its centre, twips);
+    // labelPixels is the labels' text height.
     drawing(width, height) {
         const { segmentNumbers, labelNumbers, parts } = this.form().drawing;
         const heap = this.module.HEAPF64;

@@ -38,7 +38,7 @@ export function stackedMedia(form) {
 
 // The design place goes into custom properties: the stylesheet puts the control there,
 // or into the panel's rows below the drawing on a narrow upright screen.
-function placeProperties(control, twipsPerPixel, { row, column }) {
+export function placeProperties(control, twipsPerPixel, { row, column }) {
     const [left, top, width, height] = control.place;
     const properties = Object.entries({ left, top, width, height })
         .map(([name, twips]) => [`--${name}`, pixels(twips, twipsPerPixel)]);

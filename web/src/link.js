@@ -4,7 +4,8 @@
 // would, at one that fails. The page only puts the texts the core gives into the boxes, as
 // text, and selects the option it names: nothing of a link is ever markup, and nothing
 // is clicked. A feature of the page (see page.js), handed over after the log of steps,
-// which then shows the replayed steps and the task.
+// which then shows the replayed steps and the task, and after the second panel's section,
+// which builds the panel when the replay stopped at one of its operations, to name it.
 
 export class TaskLink {
     constructor(search) {
@@ -13,7 +14,7 @@ export class TaskLink {
 
     // The boxes are filled once the core is ready; one typed into meanwhile keeps what
     // was typed, and an option chosen meanwhile stays chosen.
-    adopt(page) {
+    async adopt(page) {
         if (!this.search) return;
         // Measured by bench/web_bench.mjs: the link read, its steps replayed and logged.
         performance.mark('rotasi-link');
@@ -26,6 +27,9 @@ export class TaskLink {
         if (option && !page.options.some((radio) => radio.checked)) option.checked = true;
         page.tell('stepped');
         performance.measure('rotasi-link', 'rotasi-link');
-        if (stop) page.showFailure(page.commandControl(stop.command).caption, stop);
+        if (!stop) return;
+        // A panel that could not be fetched leaves its operation unnamed; its cause is said.
+        if (!page.commandControl(stop.command)) await page.buildPanels().catch(() => {});
+        page.showFailure(page.commandControl(stop.command)?.caption ?? '', stop);
     }
 }

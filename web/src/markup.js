@@ -52,7 +52,7 @@ export function controlsMarkup(controls, words) {
 // A segment of the core's drawing (Core.drawing) as an SVG shape, in pixels, or '' where
 // it does not show: a point is a pen-sized square, a line runs through the middle of its
 // pen, so every axis-parallel line lies on whole pixels at any pixel ratio. A dashed line
-// (the task's outline) has flat ends, as the window draws it.
+// (the task's outline, a mirror line) has flat ends, as the window draws it.
 function segmentMarkup(segment, twipsPerPixel) {
     if (!segment[0]) return '';
     const [x1, y1, x2, y2] = [1, 2, 3, 4].map((i) => segment[i] / twipsPerPixel);
@@ -65,13 +65,24 @@ function segmentMarkup(segment, twipsPerPixel) {
         + `y2="${y2 + pen / 2}" stroke="${style}" stroke-width="${pen}"${dashed}/>`;
 }
 
+// The guide's centre as a small ring about the middle of its pixel, in the guide's colour
+// and its radius in pixels (`guide`, the form's "guide"), or '' where there is none.
+function centreMarkup([shown, x, y], twipsPerPixel, guide) {
+    if (!shown) return '';
+    return `<circle cx="${x / twipsPerPixel + 0.5}" cy="${y / twipsPerPixel + 0.5}" `
+        + `r="${guide.centreMark}" stroke="${colour(guide.colour)}" stroke-width="1"/>`;
+}
+
 // The drawing's shapes, back to front, for the SVG layer over the client area (#drawing,
-// which gives them square caps and no fill): the axes, the task's outline with its labels
-// (`labelNames`, A' to C', centred on their places in the outline's colour), then the
-// triangle.
-export function drawingMarkup(drawing, twipsPerPixel, labelNames = []) {
-    const shapes = [...drawing.axes, ...drawing.outline]
+// which gives them square caps and no fill): the axes, the guide the last step left (a
+// mirror line or a centre, `guide` giving the centre's look), the task's outline with its
+// labels (`labelNames`, A' to C', centred on their places in the outline's colour), then
+// the triangle.
+export function drawingMarkup(drawing, twipsPerPixel, labelNames = [], guide = null) {
+    const shapes = [...drawing.axes, ...drawing.guide]
         .map((segment) => segmentMarkup(segment, twipsPerPixel));
+    if (guide) shapes.push(...drawing.centre.map((centre) => centreMarkup(centre, twipsPerPixel, guide)));
+    shapes.push(...drawing.outline.map((segment) => segmentMarkup(segment, twipsPerPixel)));
     const [outline] = drawing.outline;
     drawing.labels.forEach((label, index) => {
         if (!label[0]) return;

@@ -7,7 +7,8 @@
 // A feature beside the window is a module of its own, whose object ready.js hands to the
 // page; the page calls it at these points, each optional, in the order the features were
 // handed over:
-//   adopt(page)              the core and the texts are ready
+//   adopt(page)              the core and the texts are ready (the next feature waits
+//                            for a promise it gives)
 //   clicking(page, step)     a command button was clicked and the panel handed over;
 //                            the core runs the click next
 //   clicked(page, step)      the click has run: step.failure is null or what failed
@@ -18,7 +19,8 @@
 // panel as it was when the button was clicked (panelNow), and the outcome. The hints
 // beside the boxes (hints.js), the log of steps (steps.js), a teacher's link (link.js) and
 // the drawing's zoom on a phone (zoom.js) are such features, the log with a section of its
-// own in web/index.html.
+// own in web/index.html; so is the second panel's section (more_section.js), whose panel,
+// once built, adds its controls to the page's (addPanel).
 import { drawingMarkup, drawingSize } from './markup.js';
 import { Texts, triangleDescription, wording } from './texts.js';
 
@@ -30,9 +32,10 @@ function reword(element, word) {
     }
 }
 
-// The panel as it is now, by control name: a box's text, an option's state.
-export function panelNow(client) {
-    return Object.fromEntries([...client.querySelectorAll('input')].map(
+// The panels as they are now (the window's client area, and any other panel's element),
+// by control name: a box's text, an option's state.
+export function panelNow(...panels) {
+    return Object.fromEntries(panels.flatMap((panel) => [...panel.querySelectorAll('input')]).map(
         (input) => [input.id, input.type === 'radio' ? input.checked : input.value]));
 }
 
@@ -55,10 +58,10 @@ export function undoKey(event) {
 }
 
 // The tab chain is a ring, as in the window: Tab on the last control goes to the first,
-// Shift+Tab on the first to the last.
-export function ringTab(event, client) {
+// Shift+Tab on the first to the last. The same holds for the second panel.
+export function ringTab(event, panel) {
     if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-    const stops = client.querySelectorAll('button, input');
+    const stops = panel.querySelectorAll('button, input');
     const [first, last] = [stops[0], stops[stops.length - 1]];
     const [from, to] = event.shiftKey ? [first, last] : [last, first];
     if (event.target !== from) return;
@@ -106,8 +109,14 @@ export class Page {
         this.dialog = document.getElementById('failure');
         // Settled once the core has drawn for the first time.
         this.drawn = new Promise((resolve) => { this.hasDrawn = resolve; });
+        // The controls by the core's numbering, and the design table's entries: the
+        // window's, then those of a panel added (addPanel).
         this.boxes = [];
         this.options = [];
+        this.controls = [...this.form.controls];
+        this.panels = [this.client];
+        // Builds the panels not built yet (a feature that has one sets it).
+        this.buildPanels = async () => {};
         // The outline's corners as the log's columns name them.
         this.labelNames = ['A', 'B', 'C'].map((corner) => texts.get(`Steps|corner ${corner} column`));
     }
@@ -117,9 +126,26 @@ export class Page {
         for (const feature of this.features) feature[what]?.(this, ...values);
     }
 
-    // The command button of the design table that runs a command of the core.
+    // The command button of the design tables that runs a command of the core; undefined
+    // for a command of a panel not built yet.
     commandControl(command) {
-        return this.form.controls.find((control) => control.command === command);
+        return this.controls.find((control) => control.command === command);
+    }
+
+    // A panel beside the window, built from a design table of the core's: its element,
+    // whose boxes a click reads with the window's (panelNow), and its controls, each with
+    // its caption (and a box's placeholder) in the page's language, whose command buttons
+    // click as the window's do.
+    addPanel(element, controls) {
+        this.panels.push(element);
+        this.controls.push(...controls);
+        for (const control of controls)
+            if (control.kind === 'text') this.boxes[control.box] = document.getElementById(control.name);
+    }
+
+    // The panels as they are now.
+    panelNow() {
+        return panelNow(...this.panels);
     }
 
     // The controls are in the page as built. The page finds them by the core's numbering,
@@ -140,7 +166,7 @@ export class Page {
         }
         for (const feature of this.features) {
             await between();
-            feature.adopt?.(this);
+            await feature.adopt?.(this);
         }
     }
 
@@ -150,7 +176,7 @@ export class Page {
         this.setCaption(this.core.startupCaption());
         const vertices = triangleDescription(this.texts, this.core.vertices());
         if (this.vertices.textContent !== vertices) this.vertices.textContent = vertices;
-        this.drawing.dataset.endpoints = this.core.endpoints();
+        this.describeDrawing();
         // It reports the client area's size first right after the next layout, before
         // the paint: the drawing comes with that frame, no layout forced.
         new ResizeObserver(([entry]) => this.draw(...this.drawnArea(entry.contentRect.width,
@@ -181,12 +207,14 @@ export class Page {
         if (caption !== null) this.setCaption(caption);
     }
 
-    // A command button's click, with the panel as it was when the button was clicked
-    // (panelNow), handed over as the handlers read it.
+    // A command button's click, with the panels as they were when the button was clicked
+    // (panelNow), handed over as the handlers read them.
     click(name, panel) {
-        const control = this.form.controls.find((c) => c.name === name && c.command !== undefined);
+        const control = this.controls.find((c) => c.name === name && c.command !== undefined);
         if (!control) return;
-        this.boxes.forEach((box, index) => this.core.setText(index, panel[box.id]));
+        this.boxes.forEach((box, index) => {
+            if (box.id in panel) this.core.setText(index, panel[box.id]);
+        });
         this.options.forEach((radio, index) => this.core.setOption(index, panel[radio.id]));
         const step = { control, panel, failure: null };
         this.tell('clicking', step);
@@ -220,9 +248,14 @@ export class Page {
         this.announce();
     }
 
+    // A box's placeholder in the page's language, by the box's name.
+    placeholder(name) {
+        return this.texts.get(`Panel|${name} placeholder`)
+            ?? this.controls.find((control) => control.name === name)?.placeholder ?? '';
+    }
+
     failureMessage(operation, failure) {
-        const boxPlaceholder = failure.box
-            ? this.texts.get(`Panel|${failure.box} placeholder`) ?? '' : '';
+        const boxPlaceholder = failure.box ? this.placeholder(failure.box) : '';
         return this.core.failureMessage(failure, { operation, boxPlaceholder });
     }
 
@@ -239,7 +272,16 @@ export class Page {
 
     announce() {
         this.vertices.textContent = triangleDescription(this.texts, this.core.vertices());
+        this.describeDrawing();
+    }
+
+    // What the drawing shows, as its data for the page's driver: the endpoints and the
+    // guide, if any (Core.guide).
+    describeDrawing() {
         this.drawing.dataset.endpoints = this.core.endpoints();
+        const guide = this.core.guide();
+        if (guide) this.drawing.dataset.guide = guide;
+        else delete this.drawing.dataset.guide;
     }
 
     // The drawn part of the client area, in window pixels: all of it as designed (the area
@@ -266,7 +308,7 @@ export class Page {
         const twipsPerPixel = this.twipsPerPixel;
         this.drawing.innerHTML = drawingMarkup(
             this.core.drawing(width * twipsPerPixel, height * twipsPerPixel), twipsPerPixel,
-            this.labelNames);
+            this.labelNames, this.form.guide);
         this.hasDrawn();
     }
 }

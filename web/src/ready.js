@@ -1,12 +1,16 @@
 // The page made ready, once the first frame shows its picture (main.js): the core, the
 // texts in the browser's language, and the page with its features. A file of its own,
 // fetched only then, beside the page: nothing of it, the core's loader, the log of steps'
-// code and styles and a teacher's link among them, is read before the first frame.
+// code and styles and a teacher's link among them, is read before the first frame. The
+// second panel's own code (more_panel.js, with its styles and texts) is another file,
+// fetched only when the panel is first needed.
 import createCore from 'rotasi-core';
 import logStyle from 'rotasi-log-style';
+import morePanelFile from 'rotasi-more-panel-file';
 import { Core } from './core.js';
 import { HintBubbles } from './hints.js';
 import { TaskLink } from './link.js';
+import { MoreSection } from './more_section.js';
 import { Page } from './page.js';
 import { StepLog } from './steps.js';
 import { Texts } from './texts.js';
@@ -64,6 +68,7 @@ export async function readyPage(coreBytes) {
     const ready = new Page(core, texts, [
         new HintBubbles(client, document.getElementById('hints')),
         new StepLog(document.getElementById('steps')),
+        new MoreSection(document.getElementById('more'), () => import(morePanelFile)),
         new TaskLink(location.search),
         new DrawingZoom(client, picture),
     ]);

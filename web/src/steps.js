@@ -4,30 +4,55 @@
 // the bottom; the composition; Undo and Redo; and the two links, a task from the triangle
 // as it stands and the steps taken. The rows, the composition, the task and its verdict
 // are the core's sentences, in the page's language; the log's own words come from the
-// page's texts. The table follows the record a row at a time, so a click costs the same with
-// a thousand steps shown. The section folds away, and the page remembers that it was
-// folded. A feature of the page (see page.js).
+// page's texts. They come in parts, as a textbook prints them: text with true minus signs
+// and points that never break, and matrices set as 2 x 2 arrays in brackets (MathML). The
+// table follows the record a row at a time, so a click costs the same with a thousand
+// steps shown. The section folds away, and the page remembers that it was folded. A
+// feature of the page (see page.js).
 
 import { sentenceTexts } from './texts.js';
 
-// The one thing the page keeps between visits: that the log was folded.
+// What the page keeps between visits: that the log was folded (and, the same way, that
+// the second panel's section was opened; more_section.js).
 const FOLDED = 'rotasi-steps-folded';
 
-function folded() {
+export function remembered(key) {
     try {
-        return localStorage.getItem(FOLDED) === '1';
+        return localStorage.getItem(key) === '1';
     } catch {
         return false;
     }
 }
 
-function rememberFolded(value) {
+export function remember(key, value) {
     try {
-        if (value) localStorage.setItem(FOLDED, '1');
-        else localStorage.removeItem(FOLDED);
+        if (value) localStorage.setItem(key, '1');
+        else localStorage.removeItem(key);
     } catch {
         // Storage refused: the fold lasts for this visit.
     }
+}
+
+const MATHML = 'http://www.w3.org/1998/Math/MathML';
+
+function mathElement(name, ...children) {
+    const element = document.createElementNS(MATHML, name);
+    element.append(...children);
+    return element;
+}
+
+// A matrix's four entries, row by row, as a 2 x 2 array in brackets.
+function matrixMath([a, b, c, d]) {
+    const row = (...entries) => mathElement('mtr',
+        ...entries.map((entry) => mathElement('mtd', mathElement('mn', entry))));
+    return mathElement('math', mathElement('mrow', mathElement('mo', '['),
+        mathElement('mtable', row(a, b), row(c, d)), mathElement('mo', ']')));
+}
+
+// A text of the log in its parts (Core.stepRows) as nodes: a text as it is, a matrix as
+// MathML.
+function logNodes(parts) {
+    return parts.map((part) => (typeof part === 'string' ? part : matrixMath(part)));
 }
 
 export class StepLog {
@@ -92,13 +117,13 @@ export class StepLog {
         this.fold.addEventListener('click', () => {
             const fold = this.fold.getAttribute('aria-expanded') === 'true';
             this.setFolded(fold);
-            rememberFolded(fold);
+            remember(FOLDED, fold);
         });
-        this.setFolded(folded());
+        this.setFolded(remembered(FOLDED));
 
         const { first } = page.core.record();
         this.first = first;
-        this.rows.append(this.row(page.core.stepRows(0, 0)[0]));
+        this.rows.append(this.row([]));
         this.follow(page);
         this.section.hidden = false;
     }
@@ -119,24 +144,35 @@ export class StepLog {
     }
 
     fill(row, fields) {
-        fields.forEach((field, index) => {
-            row.cells[index].textContent = field;
+        fields.forEach((parts, index) => {
+            row.cells[index].replaceChildren(...logNodes(parts));
         });
     }
 
     // The table, the composition, the buttons and the verdict as the record stands now.
     // The table changes only where the record did: the steps that dropped off the record's
     // start go (and the start row shows the corners before the oldest step kept), the
-    // steps undone go, and the steps added come at the end.
+    // steps undone go, and the steps added come at the end. A start of the student's own
+    // begins the record anew, with its own start row.
     follow(page) {
         const { size, first, redo } = page.core.record();
         const rows = this.rows;
+        if (first < this.first) {
+            // Begun anew after steps had dropped off: none of the rows shown is kept.
+            for (; this.size > 0; this.size--) rows.lastElementChild.remove();
+            this.first = first;
+        }
         if (first !== this.first) {
             const dropped = Math.min(first - this.first, this.size);
             for (let i = 0; i < dropped; i++) rows.rows[1].remove();
             this.size -= dropped;
             this.first = first;
-            this.fill(rows.rows[0], page.core.stepRows(0, 0)[0]);
+        }
+        const [start] = page.core.stepRows(0, 0);
+        const startText = JSON.stringify(start);
+        if (startText !== this.startText) {
+            this.startText = startText;
+            this.fill(rows.rows[0], start);
         }
         while (this.size > size) {
             rows.lastElementChild.remove();
@@ -149,7 +185,7 @@ export class StepLog {
             this.size = size;
             this.keepNewestInView();
         }
-        this.composition.textContent = page.core.composition();
+        this.composition.replaceChildren(...logNodes(page.core.composition()));
         this.undo.disabled = size === 0;
         this.redo.disabled = !redo;
         const task = page.core.taskLine();

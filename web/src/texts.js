@@ -4,13 +4,22 @@
 
 // The contexts of the texts the page shows. The rest (the command line's help, Qt's own
 // widgets' menus and accessible actions) belong to the desktop program alone.
-const PAGE_CONTEXTS = ['Panel', 'Hint', 'Failure', 'Triangle', 'Steps', 'Task', 'QPlatformTheme'];
+const PAGE_CONTEXTS = ['Panel', 'Hint', 'Failure', 'Triangle', 'Steps', 'Task', 'QPlatformTheme',
+    'More'];
+// The second panel's texts come with its own code, fetched when it is first opened
+// (web/src/more_panel.js), all but its title, which its section shows folded.
+const LATER_CONTEXTS = ['More'];
+const FOLDED_KEYS = ['More|title'];
+
+const contextOf = (key) => key.slice(0, key.indexOf('|'));
 
 // The catalogue ({language: {key: {source, translation}}}) as the page keeps it: only the
 // texts it shows, each as the text it shows in that language ({language: {key: text}}),
-// the source where a message has no translation.
-export function pageCatalogue(catalogue) {
-    const shown = (key) => PAGE_CONTEXTS.includes(key.slice(0, key.indexOf('|')));
+// the source where a message has no translation. `later` true gives the texts that come
+// with the second panel instead of those inside the page.
+export function pageCatalogue(catalogue, { later = false } = {}) {
+    const shown = (key) => PAGE_CONTEXTS.includes(contextOf(key))
+        && (LATER_CONTEXTS.includes(contextOf(key)) && !FOLDED_KEYS.includes(key)) === later;
     return Object.fromEntries(Object.entries(catalogue).map(([language, entries]) =>
         [language, Object.fromEntries(Object.entries(entries).filter(([key]) => shown(key))
             .map(([key, { source, translation }]) => [key, translation || source]))]));
@@ -24,6 +33,12 @@ export class Texts {
     constructor(catalogue, language) {
         this.catalogue = catalogue;
         this.language = language;
+    }
+
+    // Takes more texts, in a catalogue as the page keeps it, beside those it has.
+    add(catalogue) {
+        for (const [language, entries] of Object.entries(catalogue))
+            this.catalogue[language] = { ...this.catalogue[language], ...entries };
     }
 
     get(key) {
