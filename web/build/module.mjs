@@ -1,9 +1,10 @@
-// The page's code as the build bundles it with esbuild, in three parts: the start-up inside
+// The page's code as the build bundles it with esbuild, in four parts: the start-up inside
 // the page (web/src/main.js); the rest, a file of its own that the start-up fetches once
 // the first frame shows (web/src/ready.js, with the core's loader and the log's styles);
-// and the second panel, a file that the rest fetches when the panel is first needed
-// (web/src/more_panel.js, with its styles and texts). And the check that the core's exports
-// and its wrapper agree.
+// the second panel, a file that the rest fetches when the panel is first needed
+// (web/src/more_panel.js, with its styles and texts); and the QR code's encoder, a file
+// that the rest fetches when a link is first made (web/src/qr.js). And the check that the
+// core's exports and its wrapper agree.
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import * as esbuild from 'esbuild';
@@ -78,15 +79,22 @@ export function startModule(files) {
 }
 
 // The rest of the page's code: the core's loader ('rotasi-core', from the core's build in
-// `coreFolder`) and the log's styles as a text ('rotasi-log-style') among it, and the name
-// the site gives the second panel's file ('rotasi-more-panel-file', `morePanelFile`).
-export function readyModule(coreFolder, logStyle, morePanelFile) {
+// `coreFolder`) and the log's styles as a text ('rotasi-log-style') among it, and the names
+// the site gives the second panel's file ('rotasi-more-panel-file', `morePanelFile`) and
+// the QR code's encoder's ('rotasi-qr-file', `qrFile`).
+export function readyModule(coreFolder, logStyle, morePanelFile, qrFile) {
     return bundled('ready.js', [
         provided('rotasi-core', { file: path.join(coreFolder, 'rotasi-core.mjs') }),
         provided('rotasi-log-style', { contents: `export default ${JSON.stringify(logStyle)};` }),
         provided('rotasi-more-panel-file',
             { contents: `export default ${JSON.stringify(morePanelFile)};` }),
+        provided('rotasi-qr-file', { contents: `export default ${JSON.stringify(qrFile)};` }),
     ]);
+}
+
+// The QR code's encoder (nayuki-qr-code-generator) and what draws with it.
+export function qrModule() {
+    return bundled('qr.js', []);
 }
 
 // The second panel's code, with its styles ('rotasi-more-style') and its texts in every

@@ -16,10 +16,13 @@ async function buildName(site, files) {
 }
 
 // `names` are the site's files by logical name, `backgrounds` the background's files
-// (backgroundFiles), smallest first, and `overview` the class overview's files, its page
-// first (buildOverview), which are kept only once asked for.
-export async function writeServiceWorker(site, names, backgrounds, overview = []) {
-    const every = ['index.html', ...Object.values(names).sort(), ...overview];
+// (backgroundFiles), smallest first, and `onDemand` groups of files that are kept only
+// once asked for, each named in `names` or not: the class overview's, its page first
+// (buildOverview), and the QR code's encoder.
+export async function writeServiceWorker(site, names, backgrounds, onDemand = []) {
+    const named = new Set(Object.values(names));
+    const every = ['index.html', ...Object.values(names).sort(),
+        ...onDemand.flat().filter((file) => !named.has(file))];
     const files = every.filter((file) => !file.startsWith('icon-'));
     // One picture at the sizes for each pixel ratio, smallest first: the one the browser
     // already holds is kept, the smallest where it holds none.
@@ -30,6 +33,6 @@ export async function writeServiceWorker(site, names, backgrounds, overview = []
         .replace("'@FILES@'", () => JSON.stringify(files))
         .replace("'@ALTERNATIVES@'", () => JSON.stringify(alternatives))
         .replace("'@CORE@'", () => JSON.stringify(names['rotasi-core.wasm']))
-        .replace("'@OVERVIEW@'", () => JSON.stringify(overview));
+        .replace("'@ON_DEMAND@'", () => JSON.stringify(onDemand));
     await writeFile(path.join(site, 'service-worker.js'), worker);
 }
