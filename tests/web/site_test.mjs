@@ -19,12 +19,16 @@ const KiB = 1024;
 // The site's pages, which are not named by their contents: the main page and the class
 // overview's.
 const PAGES = ['index.html', 'rekap.html'];
-// The class overview's own files, which a visit to the main page never fetches.
+// The class overview's own files, and the QR code's encoder, which a first visit to the
+// main page does not fetch: they are kept once asked for.
 const OVERVIEW_FILES = ['rekap.html', 'overview.js', 'rotasi-overview.wasm'];
-const isOverviewFile = (request) => {
+const ON_DEMAND_FILES = [...OVERVIEW_FILES, 'qr.js'];
+// Whether a request a counting server logged is for one of `files`, by logical name.
+const isFor = (files) => (request) => {
     const file = request.split(' ')[0].slice(1);
-    return OVERVIEW_FILES.includes(contentNamed(file)?.logical ?? file);
+    return files.includes(contentNamed(file)?.logical ?? file);
 };
+const isOverviewFile = isFor(OVERVIEW_FILES);
 // The background for a pixel ratio of 2, which a first visit at 1 does not fetch.
 const [, BIGGER_BACKGROUND] = backgroundFiles((await siteCore()).form());
 
@@ -154,8 +158,8 @@ test('after one visit the page opens and works with the server gone', async (t) 
                 assert.ok(!server.requests.some((line) => contentNamed(line.split(' ')[0])
                     ?.logical === BIGGER_BACKGROUND.name),
                     server.requests.join('\n'));
-                // Nothing of the class overview's page comes with it.
-                assert.deepEqual(server.requests.filter(isOverviewFile), []);
+                // Nothing of the class overview's page or the QR code's encoder comes with it.
+                assert.deepEqual(server.requests.filter(isFor(ON_DEMAND_FILES)), []);
             }
             const picture = await page.$eval('#Image1', (image) => image.currentSrc);
 
