@@ -60,7 +60,7 @@ function shown(page) {
         tasks: [...document.querySelectorAll('#tasks .task')].map((task) => ({
             heading: task.querySelector('h2').textContent,
             summary: task.querySelector('.summary')?.textContent ?? null,
-            headers: [...task.querySelectorAll('th')].map((cell) => cell.textContent),
+            headers: [...task.querySelectorAll('th button')].map((cell) => cell.textContent),
             rows: [...task.querySelector('tbody').rows].map((row) =>
                 [...row.cells].slice(0, 5).map((cell) => cell.textContent)),
             links: [...task.querySelectorAll('tbody td.name a')].map((link) => link.getAttribute('href')),

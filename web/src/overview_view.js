@@ -85,7 +85,9 @@ export class OverviewView {
             const button = element('button', 'sort', this.sentence(column.key));
             button.type = 'button';
             button.addEventListener('click', () => this.sort(header, body, rows, index));
-            cell.append(button);
+            // On paper the header is its text alone: a button in a header repeated on each
+            // page is drawn on the first only.
+            cell.append(button, element('span', 'printed', this.sentence(column.key)));
             header.append(cell);
         });
         section.append(table);
