@@ -10,7 +10,9 @@ import { after, before, test } from 'node:test';
 import { launchBrowser } from '../../tools/web/browser.mjs';
 import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
 import { buildSite } from '../../web/build_site.mjs';
-import { backgroundFiles, contentHash, contentNamed } from '../../web/site_rules.mjs';
+import {
+    ON_DEMAND_FILES, OVERVIEW_FILES, backgroundFiles, contentHash, contentNamed,
+} from '../../web/site_rules.mjs';
 import { CORE_BUILD, siteCore } from './drivers.mjs';
 import { ROOT, SITE, whenReady } from './page.mjs';
 import { pasteText } from '../../tools/web/overview_session.mjs';
@@ -19,10 +21,6 @@ const KiB = 1024;
 // The site's pages, which are not named by their contents: the main page and the class
 // overview's.
 const PAGES = ['index.html', 'rekap.html'];
-// The class overview's own files, and the QR code's encoder, which a first visit to the
-// main page does not fetch: they are kept once asked for.
-const OVERVIEW_FILES = ['rekap.html', 'overview.js', 'rotasi-overview.wasm'];
-const ON_DEMAND_FILES = [...OVERVIEW_FILES, 'qr.js'];
 // Whether a request a counting server logged is for one of `files`, by logical name.
 const isFor = (files) => (request) => {
     const file = request.split(' ')[0].slice(1);
