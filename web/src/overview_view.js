@@ -58,6 +58,7 @@ export class OverviewView {
         this.texts = texts;
         this.sentence = sentence;
         this.collator = new Intl.Collator(texts.language, { numeric: true, sensitivity: 'base' });
+        this.headers = COLUMNS.map((column) => sentence(column.key));
     }
 
     show(overview) {
@@ -74,14 +75,20 @@ export class OverviewView {
         } else {
             section.append(element('h2', '', task.summary));
         }
+        // Narrow, the table's rows stand as blocks (web/overview.css): its roles keep it a
+        // table for a screen reader.
         const table = element('table', 'overview-table');
+        table.setAttribute('role', 'table');
         const header = table.createTHead().insertRow();
+        header.setAttribute('role', 'row');
         const body = table.createTBody();
         const rows = task.rows.map((row, index) => ({ row, index, element: this.row(row) }));
+        for (const part of [table.tHead, body]) part.setAttribute('role', 'rowgroup');
         body.append(...rows.map(({ element: made }) => made));
         COLUMNS.forEach((column, index) => {
             const cell = element('th');
             cell.scope = 'col';
+            cell.setAttribute('role', 'columnheader');
             const button = element('button', 'sort', this.sentence(column.key));
             button.type = 'button';
             button.addEventListener('click', () => this.sort(header, body, rows, index));
@@ -122,6 +129,12 @@ export class OverviewView {
         made.append(name, element('td', 'sent', latest.sent), element('td', 'steps', String(latest.steps)),
             element('td', 'verdict', latest.verdict), element('td', 'farthest', farthest),
             this.notation(row));
+        made.setAttribute('role', 'row');
+        // Each cell names its column, for the narrow layout.
+        [...made.cells].forEach((cell, index) => {
+            cell.setAttribute('role', 'cell');
+            cell.dataset.column = this.headers[index];
+        });
         return made;
     }
 
