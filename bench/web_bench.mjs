@@ -2,8 +2,9 @@
 // time from navigation to the first frame showing the triangle against a static page
 // that shows only the same background (and with a teacher's task in the address), a
 // click's cost to the repainted frame, with the log of steps empty and holding a thousand
-// steps, on Rotasi and on the second panel's rotation about a point and matrix, and the
-// opening of a link of 200 steps to replay.
+// steps, on Rotasi and on the second panel's rotation about a point and matrix, the
+// opening of a link of 200 steps to replay, a link's QR code drawn, and the class
+// overview's reading of a chat of 40 links.
 //   node bench/web_bench.mjs [RUNS]     (after ./run-web --build-only and npm ci)
 import { copyFile, mkdtemp, readdir, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -13,7 +14,8 @@ import { launchBrowser } from '../tools/web/browser.mjs';
 import { whenReady } from '../tools/web/page_session.mjs';
 import { addressOf, serveFolder } from '../tools/web/static_server.mjs';
 import { loadCore } from '../web/load_core.mjs';
-import { backgroundFiles, contentNamed } from '../web/site_rules.mjs';
+import { pasteText } from '../tools/web/overview_session.mjs';
+import { ON_DEMAND_FILES, backgroundFiles, contentNamed } from '../web/site_rules.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const site = process.env.ROTASI_SITE || path.join(root, 'build-web', 'site');
@@ -22,8 +24,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 // Weight: each file of the site as stored and as sent precompressed (the stylesheet and
 // the start-up script are inside index.html). A first visit at pixel ratio 1 fetches all
-// but the bigger background (tests/web/site_test.mjs counts it, the service worker's
-// fetches too).
+// but the bigger background, the class overview's files and the QR code's encoder
+// (tests/web/site_test.mjs counts it, the service worker's fetches too).
 const files = (await readdir(site)).filter((file) => !/\.(br|gz)$/.test(file)).sort();
 const sizeOf = (file) => stat(path.join(site, file)).then((info) => info.size, () => null);
 console.log('file                                   bytes      .br      .gz');
@@ -34,7 +36,9 @@ for (const file of files) {
 // The pictures of the page's design (the core's, as built into build-web/wasm).
 const [shown, bigger] = backgroundFiles((await loadCore(path.join(root, 'build-web', 'wasm'))).form());
 const logical = (file) => contentNamed(file)?.logical;
-const sent = await Promise.all(files.filter((file) => logical(file) !== bigger.name)
+const firstVisit = (file) => logical(file) !== bigger.name
+    && !ON_DEMAND_FILES.includes(logical(file) ?? file);
+const sent = await Promise.all(files.filter(firstVisit)
     .map(async (file) => (await sizeOf(`${file}.br`)) ?? sizeOf(file)));
 console.log(`a first visit's files, as sent: ${(sent.reduce((a, b) => a + b, 0) / 1024).toFixed(1)} KiB\n`);
 
@@ -153,6 +157,49 @@ for (const click of CLICKS) {
     const rows = await page.evaluate(() => document.querySelectorAll('#steps_table tbody tr').length);
     report(`click on ${click[0]}, ${rows} rows in the log`, await measureClicks(300, click));
 }
+
+// A link's QR code: the code made from the link and put in the page as SVG (the page's
+// measure 'rotasi-qr'), for each press of "Make a task" once the encoder is there.
+const qrTimes = await page.evaluate(async (presses) => {
+    const button = document.getElementById('steps_make_task');
+    const figure = document.getElementById('steps_qr');
+    for (let i = 0; i < presses; i++) {
+        document.getElementById('txt_sudut').value = String(i + 1);
+        document.getElementById('cmd_rotasi').click();
+        const link = new Promise((resolve) => {
+            new MutationObserver((changes, observer) => {
+                observer.disconnect();
+                resolve();
+            }).observe(figure, { attributes: true, attributeFilter: ['data-settled'] });
+        });
+        button.click();
+        await link;
+    }
+    return performance.getEntriesByName('rotasi-qr', 'measure').map((entry) => entry.duration);
+}, runs + 1);
+console.log(`a link's QR code drawn (median of ${runs}, the first, with the encoder's fetch, left out): `
+    + `${median(qrTimes.slice(1)).toFixed(2)} ms`);
+
+// The class overview reading a chat of 40 links, each a student's, pasted: the core's reading
+// and the tables made (the page's measure 'rotasi-overview').
+const link = (turns) => `https://example.sch.id/rotasi/?target=-840,-1320,-840,-240,-1920,-240&langkah=${turns}`;
+const chat = ['12/14/26, 10:20 AM - Bu Sari: Task 1', link('')];
+for (let i = 0; i < 40; i++) {
+    chat.push(`12/14/26, 10:${String(i + 10).padStart(2, '0')} AM - Student ${i + 1}: here it is`,
+        link(['rotasi:90;rotasi:90', 'rotasi:45', 'refleksi:x;refleksi:y;translasi:1,0'][i % 3]));
+}
+const reading = [];
+for (let run = 0; run < runs; run++) {
+    const context = await browser.createBrowserContext();
+    const overview = await context.newPage();
+    await overview.goto(`${pageAddress}rekap.html`);
+    await whenReady(overview);
+    await pasteText(overview, chat.join('\n'));
+    reading.push(await overview.evaluate(() =>
+        performance.getEntriesByName('rotasi-overview', 'measure')[0]?.duration ?? NaN));
+    await context.close();
+}
+console.log(`the class overview of a chat of 40 links (median of ${runs}): ${median(reading).toFixed(1)} ms`);
 
 await browser.close();
 servers.forEach((server) => server.close());

@@ -1,5 +1,6 @@
 #include "chat_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -16,11 +17,21 @@ constexpr std::array<std::string_view, 14> kInvisible { "\u200E", "\u200F", "\u2
 constexpr std::string_view kNarrowSpace = "\u202F";
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 
+// The first bytes of every mark and space above: the bytes up to the next of them are
+// copied as they are, in one piece. Looking for a mark at every byte of a chat of 20 MB
+// took seconds, and in the browser's core over a minute.
+constexpr std::string_view kMarkLeads = "\xC2\xE2\xEF";
+
 // A text with the invisible marks taken out, the narrow and no-break spaces made plain.
 std::string withoutMarks(std::string_view text)
 {
     std::string out;
+    out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
+        const std::size_t lead = std::min(text.find_first_of(kMarkLeads, i), text.size());
+        out.append(text.substr(i, lead - i));
+        i = lead;
+        if (i == text.size()) break;
         const std::string_view rest = text.substr(i);
         bool skipped = false;
         for (const std::string_view mark : kInvisible) {

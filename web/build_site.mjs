@@ -18,13 +18,19 @@
 // the icons (web/build/pictures.mjs), and the web app manifest, each named by its contents
 // (web/site_rules.mjs) so a host may keep it forever, and the service worker
 // (service-worker.js), which keeps one whole build for offline use under a name made from
-// the build's contents. Text and WebAssembly files get precompressed .br and .gz copies.
+// the build's contents. The class overview's page (rekap.html) goes beside it with its
+// own code and core (web/build/overview.mjs), which the worker keeps once asked for, as it
+// keeps the QR code's encoder (web/src/qr.js). Text and WebAssembly files get
+// precompressed .br and .gz copies.
 import { mkdir, readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { catalogueOf } from './build/catalogue.mjs';
 import { desktopEntry, webManifest } from './build/manifest.mjs';
-import { checkCoreExports, morePanelModule, readyModule, startModule } from './build/module.mjs';
+import {
+    checkCoreExports, morePanelModule, qrModule, readyModule, startModule,
+} from './build/module.mjs';
+import { buildOverview } from './build/overview.mjs';
 import { logStyle, morePanelStyle, pageHtml, pageStyle } from './build/page.mjs';
 import { ROOT } from './build/paths.mjs';
 import { sitePictures } from './build/pictures.mjs';
@@ -81,14 +87,17 @@ async function firstFrameOf(core, form, translations) {
 }
 
 // The page's code: the second panel's, placed as a file of its own with its styles and
-// texts inside; the rest of it, placed as a file of its own with the log's styles inside,
-// which finds the second panel's by the name the site gives it; and the start-up, which
-// goes inside the page and finds that file and the core by the names the site gives them.
+// texts inside, and the QR code's encoder, another; the rest of it, placed as a file of
+// its own with the log's styles inside, which finds those two by the names the site gives
+// them; and the start-up, which goes inside the page and finds that file and the core by
+// the names the site gives them.
 async function pageCode(folder, coreFolder, frame, laterTexts) {
     const log = await logStyle(frame);
     const more = await morePanelStyle(frame);
     await folder.place('more_panel.js', Buffer.from(await morePanelModule(more, laterTexts)));
-    const later = await readyModule(coreFolder, log, `./${folder.names['more_panel.js']}`);
+    await folder.place('qr.js', Buffer.from(await qrModule()));
+    const later = await readyModule(coreFolder, log, `./${folder.names['more_panel.js']}`,
+        `./${folder.names['qr.js']}`);
     await folder.place('ready.js', Buffer.from(later));
     const { names } = folder;
     const script = await startModule({
@@ -111,7 +120,11 @@ export async function buildSite({ core: coreFolder, site,
         frame, catalogue, script, laterStyles: styles, laterCode: later,
         style: await pageStyle(frame, names), entry, names, form,
     }));
-    await writeServiceWorker(site, names, backgroundFiles(form));
+    const overview = await buildOverview({ folder: new SiteFolder(site), coreFolder,
+        catalogue: await catalogueOf(translations), names });
+    // The class overview and the QR code's encoder are kept once asked for: a student's
+    // first visit fetches neither.
+    await writeServiceWorker(site, names, backgroundFiles(form), [overview, [names['qr.js']]]);
     await precompress(site);
 }
 

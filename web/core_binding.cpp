@@ -172,8 +172,8 @@ extern "C" {
 
 // Room for a text of the given length in UTF-8 bytes on its way into the core: the page
 // writes it there and then calls the function that takes it (rotasi_set_text,
-// rotasi_interface_language, rotasi_open_link, rotasi_set_failure_argument or
-// rotasi_set_sentence).
+// rotasi_interface_language, rotasi_open_link, rotasi_task_query,
+// rotasi_set_failure_argument or rotasi_set_sentence).
 char* rotasi_room(std::uint32_t bytes)
 {
     state().room.assign(bytes, '\0');
@@ -294,11 +294,13 @@ const char* rotasi_verdict()
     return handOut(state().session.verdictLine());
 }
 
-// The query of a link to hand out, without "?" (see Session::taskQuery); empty when the
-// steps cannot be sent, and rotasi_cannot_send says why.
+// The query of a link to hand out, without "?" (see Session::taskQuery), with the steps
+// under the student's name in the room (empty for none); empty when the steps cannot be
+// sent, and rotasi_cannot_send says why.
 const char* rotasi_task_query(int withSteps)
 {
-    return handOut(state().session.taskQuery(withSteps != 0).value_or(std::string()));
+    const std::string name = takeRoom();
+    return handOut(state().session.taskQuery(withSteps != 0, name).value_or(std::string()));
 }
 
 const char* rotasi_cannot_send()

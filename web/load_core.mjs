@@ -1,21 +1,29 @@
-// The page's core under Node, as the build and the tests run it: the WebAssembly module
-// from the core's build folder (rotasi-core.mjs, rotasi-core.wasm), wrapped as the page
-// wraps it (Core in web/src/core.js).
+// The page's cores under Node, as the build and the tests run them: a WebAssembly module
+// from the cores' build folder (rotasi-core.mjs and .wasm, rotasi-overview.mjs and .wasm),
+// wrapped as its page wraps it (Core in web/src/core.js, OverviewCore in
+// web/src/overview_core.js).
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Core } from './src/core.js';
+import { OverviewCore } from './src/overview_core.js';
 
-export async function loadCore(folder) {
-    const { default: createCore } = await import(
-        pathToFileURL(path.join(folder, 'rotasi-core.mjs')).href);
-    const bytes = await readFile(path.join(folder, 'rotasi-core.wasm'));
-    const module = await createCore({
+async function loadModule(folder, name) {
+    const { default: create } = await import(pathToFileURL(path.join(folder, `${name}.mjs`)).href);
+    const bytes = await readFile(path.join(folder, `${name}.wasm`));
+    return create({
         instantiateWasm(imports, receive) {
             WebAssembly.instantiate(bytes, imports)
                 .then(({ instance, module: compiled }) => receive(instance, compiled));
             return {};
         },
     });
-    return new Core(module);
+}
+
+export async function loadCore(folder) {
+    return new Core(await loadModule(folder, 'rotasi-core'));
+}
+
+export async function loadOverviewCore(folder) {
+    return new OverviewCore(await loadModule(folder, 'rotasi-overview'));
 }

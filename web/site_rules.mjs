@@ -27,6 +27,12 @@ export function contentNamed(name) {
 export const TITLE_BAR_COLOUR = '#3b5b8f';
 export const PAGE_COLOUR = '#5a6270';
 
+// The class overview's page and its own files, and the QR code's encoder, by logical
+// name: the service worker keeps them once asked for, and a first visit to the main page
+// fetches none of them.
+export const OVERVIEW_FILES = ['rekap.html', 'overview.js', 'rotasi-overview.wasm'];
+export const ON_DEMAND_FILES = [...OVERVIEW_FILES, 'qr.js'];
+
 // The language the build writes the page in; the page rewords itself for another.
 export const SITE_LANGUAGE = 'id';
 

@@ -1,12 +1,13 @@
 // The page audited by axe-core in the page itself: as it opens, with a failure shown,
 // stacked on a phone held upright, with the log of steps showing a task, and with the
-// second panel open. The one finding let through is the credit line's
+// second panel open; and the class overview's page with its tables. The one finding let through is the credit line's
 // designed blue on black, and only as designed: asked for more contrast it reads well.
 //   node --test tests/web/accessibility_test.mjs
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
+import { pasteText } from '../../tools/web/overview_session.mjs';
 import { PAGES_AT_ONCE, startBrowser } from './page.mjs';
 
 const AXE = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -184,6 +185,26 @@ describe('the audits', { concurrency: PAGES_AT_ONCE }, () => {
                 await click({ txt_ma: '1', txt_mb: '2', txt_mc: '2', txt_md: '4' }, 'cmd_balikan');
                 assert.ok(await page.$eval('#failure', (dialog) => dialog.open));
                 assert.deepEqual(await audit(page), []);
+            } finally {
+                await close();
+            }
+        }
+    });
+
+    test('the class overview with its tables, a row unfolded and sorted, wide and on a phone held upright: no finding; on the phone nothing sideways', async () => {
+        const chat = await readFile(new URL('../data/overview/class_en.txt', import.meta.url), 'utf8');
+        for (const viewport of [{}, PHONE]) {
+            const { page, close } = await session.open({ viewport, path: 'rekap.html' });
+            try {
+                await pasteText(page, chat);
+                await page.evaluate(() => {
+                    document.querySelector('#tasks tbody tr:nth-child(2) summary').click();
+                    document.querySelector('#tasks th:nth-child(3) button').click();
+                });
+                assert.equal(await page.$$eval('#tasks tbody tr', (rows) => rows.length), 6);
+                assert.deepEqual(await audit(page), []);
+                const width = await page.evaluate(() => [document.scrollingElement.scrollWidth, innerWidth]);
+                assert.ok(width[0] <= width[1], `scroll width ${width[0]} of ${width[1]}`);
             } finally {
                 await close();
             }

@@ -201,7 +201,8 @@ describe('the page', { concurrency: BROWSER === 'firefox' ? 1 : PAGES_AT_ONCE },
                     assert.ok(named.length > 0, role);
                     for (const node of named) assert.ok(node.name?.trim(), `${role} without a name`);
                 }
-                assert.equal(nodes.filter((node) => node.role === 'textbox').length, 7);
+                // The panel's seven boxes and the log's name box.
+                assert.equal(nodes.filter((node) => node.role === 'textbox').length, 8);
                 assert.equal(nodes.filter((node) => node.role === 'radio').length, 2);
             });
             const group = await page.evaluate(() => {

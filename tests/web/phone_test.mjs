@@ -271,8 +271,10 @@ describe('the page on phones', { concurrency: PAGES_AT_ONCE }, () => {
                         window: box(document.getElementById('Rotasi')).bottom,
                         blocks: rows.map((row) => getComputedStyle(row).display),
                         rowsInside: rows.every((row) => box(row).left >= 0 && box(row).right <= innerWidth),
-                        buttons: [...log.querySelectorAll('button')].map((button) =>
-                            [button.id, box(button).width, box(button).height]),
+                        // The buttons shown, and the name box beside them.
+                        buttons: [...log.querySelectorAll('button, input')]
+                            .filter((control) => control.checkVisibility())
+                            .map((control) => [control.id, box(control).width, box(control).height]),
                         smallest: Math.min(...texts.map((element) => parseFloat(getComputedStyle(element).fontSize))),
                     };
                 });
@@ -285,7 +287,8 @@ describe('the page on phones', { concurrency: PAGES_AT_ONCE }, () => {
                 } else {
                     assert.ok(seen.logTop >= seen.window - 1, `${phone.name}: the log below the window`);
                 }
-                assert.equal(seen.buttons.length, 5);
+                // Fold, Undo, Redo, Make a task, the name box, Send steps and Print.
+                assert.equal(seen.buttons.length, 7, JSON.stringify(seen.buttons));
                 for (const [id, width, height] of seen.buttons)
                     assert.ok(width >= 44 && height >= 44, `${phone.name}: ${id} is ${width} x ${height}`);
                 assert.ok(seen.smallest >= 16, `${phone.name}: text of ${seen.smallest} px`);

@@ -10,11 +10,23 @@ import { after, before, test } from 'node:test';
 import { launchBrowser } from '../../tools/web/browser.mjs';
 import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
 import { buildSite } from '../../web/build_site.mjs';
-import { backgroundFiles, contentHash, contentNamed } from '../../web/site_rules.mjs';
+import {
+    ON_DEMAND_FILES, OVERVIEW_FILES, backgroundFiles, contentHash, contentNamed,
+} from '../../web/site_rules.mjs';
 import { CORE_BUILD, siteCore } from './drivers.mjs';
-import { SITE, whenReady } from './page.mjs';
+import { ROOT, SITE, whenReady } from './page.mjs';
+import { pasteText } from '../../tools/web/overview_session.mjs';
 
 const KiB = 1024;
+// The site's pages, which are not named by their contents: the main page and the class
+// overview's.
+const PAGES = ['index.html', 'rekap.html'];
+// Whether a request a counting server logged is for one of `files`, by logical name.
+const isFor = (files) => (request) => {
+    const file = request.split(' ')[0].slice(1);
+    return files.includes(contentNamed(file)?.logical ?? file);
+};
+const isOverviewFile = isFor(OVERVIEW_FILES);
 // The background for a pixel ratio of 2, which a first visit at 1 does not fetch.
 const [, BIGGER_BACKGROUND] = backgroundFiles((await siteCore()).form());
 
@@ -87,13 +99,12 @@ async function openSecondPanel(page) {
 
 test('every file but the page and its worker is named by its contents and sent as a host should', async () => {
     const files = (await readdir(SITE)).filter((file) => !/\.(br|gz)$/.test(file));
-    const page = await readFile(path.join(SITE, 'index.html'), 'utf8');
     const server = await serveFolder(SITE);
     try {
         for (const file of files) {
             const data = await readFile(path.join(SITE, file));
             const named = contentNamed(file);
-            if (file !== 'index.html' && file !== 'service-worker.js') {
+            if (!PAGES.includes(file) && file !== 'service-worker.js') {
                 assert.ok(named, `${file} is not named by its contents`);
                 assert.equal(named.hash, contentHash(data), file);
             }
@@ -110,10 +121,13 @@ test('every file but the page and its worker is named by its contents and sent a
                     named ? 'public, max-age=31536000, immutable' : 'no-cache', file);
             }
         }
-        // The page asks only for files the site holds.
-        for (const [, name] of page.matchAll(/(?:href|src|srcset)="([^"]+)"/g)) {
-            for (const part of name.split(',').map((entry) => entry.trim().split(' ')[0]))
-                assert.ok(files.includes(part), `index.html asks for ${part}`);
+        // The pages ask only for files the site holds, and the other page.
+        for (const file of PAGES) {
+            const text = await readFile(path.join(SITE, file), 'utf8');
+            for (const [, name] of text.matchAll(/(?:href|src|srcset)="([^"]+)"/g)) {
+                for (const part of name.split(',').map((entry) => entry.trim().split(' ')[0]))
+                    assert.ok(files.includes(part.replace(/^\.\//, '')) || part === './', `${file} asks for ${part}`);
+            }
         }
         assert.equal((await fetch(addressOf(server))).headers.get('cache-control'), 'no-cache');
         assert.equal((await fetch(`${addressOf(server)}missing.js`)).status, 404);
@@ -142,6 +156,8 @@ test('after one visit the page opens and works with the server gone', async (t) 
                 assert.ok(!server.requests.some((line) => contentNamed(line.split(' ')[0])
                     ?.logical === BIGGER_BACKGROUND.name),
                     server.requests.join('\n'));
+                // Nothing of the class overview's page or the QR code's encoder comes with it.
+                assert.deepEqual(server.requests.filter(isFor(ON_DEMAND_FILES)), []);
             }
             const picture = await page.$eval('#Image1', (image) => image.currentSrc);
 
@@ -175,6 +191,35 @@ test('after one visit the page opens and works with the server gone', async (t) 
     }
 });
 
+test('after one visit the class overview opens and reads a chat with the server gone', async () => {
+    const server = await countingServer();
+    const { context, page, errors } = await freshTab();
+    const chat = await readFile(path.join(ROOT, 'tests', 'data', 'overview', 'class_en.txt'), 'utf8');
+    const names = () => page.$$eval('#tasks td.name', (cells) => cells.map((cell) => cell.textContent));
+    try {
+        await page.goto(`${server.address}rekap.html`);
+        await whenReady(page);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+        // The overview opened first: its own files are kept beside the main page's, each
+        // sent once (the worker takes them from the browser's cache, the page revalidated).
+        assert.equal(server.requests.filter((line) => isOverviewFile(line)
+            && line.split(' ')[1] === '200').length, 3, server.requests.join('\n'));
+        server.stop();
+        await page.reload();
+        await whenReady(page);
+        await pasteText(page, chat);
+        assert.deepEqual(await names(), ['Ani', 'Budi', 'Citra', 'Dewi', 'Eko', 'Fajar']);
+        // And the main page, from the same visit.
+        await page.goto(server.address);
+        await whenReady(page);
+        assert.deepEqual(await page.evaluate(() => window.violations), []);
+        assert.deepEqual(errors, []);
+    } finally {
+        server.stop();
+        await context.close();
+    }
+});
+
 test('a new build replaces the kept one whole on the next visit', async () => {
     // Another build of the same page: only its texts differ (none at all), so its index.html
     // and its worker do, while the core and the pictures keep their names.
@@ -200,6 +245,9 @@ test('a new build replaces the kept one whole on the next visit', async () => {
         const kept = await seen(first);
         assert.equal(kept.texts, true);
         assert.equal(kept.caches.length, 1);
+        // The class overview opened once is kept from then on.
+        await first.goto(`${server.address}rekap.html`);
+        await whenReady(first);
         await first.close();
 
         server.stop();
@@ -221,6 +269,10 @@ test('a new build replaces the kept one whole on the next visit', async () => {
         await third.waitForFunction(() => navigator.serviceWorker.controller !== null);
         server.stop();
         await third.reload();
+        await whenReady(third);
+        assert.equal((await seen(third)).texts, false);
+        // The new build kept the class overview too, its own.
+        await third.goto(`${server.address}rekap.html`);
         await whenReady(third);
         assert.equal((await seen(third)).texts, false);
     } finally {

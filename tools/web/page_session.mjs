@@ -3,6 +3,8 @@
 // the keyboard types and presses keys, the second panel's section is opened before one of
 // its controls is used, and a failure's dialog is read and then dismissed with the
 // keyboard. See tools/README.md for the commands.
+import { readFile } from 'node:fs/promises';
+import { printedOverview } from './overview_session.mjs';
 
 // Runs in the page: resolves once `holds()` is true, asked at once and then at every change
 // of the document (its nodes and attributes), or rejects after `timeout` ms.
@@ -72,6 +74,9 @@ export async function inTurn(browser, job) {
         done();
     }
 }
+
+// The log's buttons that make a link, by what `link` names them.
+const LINK_BUTTONS = { task: 'steps_make_task', steps: 'steps_send_steps' };
 
 // Key values, as both Chromium's and Firefox's automation know them.
 const KEYS = { Tab: 'Tab', Space: ' ', Return: 'Enter' };
@@ -257,6 +262,8 @@ export class PageSession {
         this.failurePending = false;
         // Where the page was loaded from, for "open".
         this.address = null;
+        // The last link "link" made, for "qr".
+        this.lastLink = null;
         this.deviceScaleFactor = 1;
     }
 
@@ -303,6 +310,10 @@ export class PageSession {
         if (command === 'task' && words.length === 0) return this.printLine('task', 'steps_task', out);
         if ((command === 'undo' || command === 'redo') && words.length === 0) return this.undoKey(command);
         if (command === 'open' && blank >= 0) return this.open(rest);
+        if (command === 'overview' && blank >= 0) return this.overview(rest, out);
+        if (command === 'link' && words.length === 1 && words[0] in LINK_BUTTONS)
+            return this.makeLink(words[0], out);
+        if (command === 'qr' && rest !== '') return this.qr(rest);
         return `unknown command: ${line}`;
     }
 
@@ -521,8 +532,52 @@ export class PageSession {
     async open(link) {
         const fresh = await PageSession.load(this.page, this.address,
             { deviceScaleFactor: this.deviceScaleFactor, query: PageSession.queryOf(link) });
-        Object.assign(this, { controls: fresh.controls, lastFailure: null,
+        Object.assign(this, { controls: fresh.controls, lastFailure: null, lastLink: null,
             failurePending: fresh.failurePending });
+        return null;
+    }
+
+    // Presses "Make a task" (`task`) or "Send steps" (`steps`), unfolding the log first
+    // where it is folded, as a person would, and prints "link QUERY", the query of the link
+    // shown (after its "?"), or "link none" where none could be made (the note says why).
+    async makeLink(which, out) {
+        if (this.failurePending) await this.look(null);
+        if (await this.page.$eval('#steps_body', (body) => body.hidden)) await this.clickAt('steps_fold');
+        await this.clickAt(LINK_BUTTONS[which]);
+        const link = await this.page.evaluate(() => !document.getElementById('steps_link_area').hidden
+            && document.getElementById('steps_link').textContent);
+        this.lastLink = link || null;
+        out.write(`link ${link ? link.slice(link.indexOf('?') + 1) : 'none'}\n`);
+        return null;
+    }
+
+    // Writes the QR code of the last link made as PNG, as the screen shows it.
+    async qr(file) {
+        if (!this.lastLink) return 'qr needs a link made first (link task or link steps)';
+        await waitInPage(this.page, `() => document.getElementById('steps_qr').dataset.settled === ${
+            JSON.stringify(this.lastLink)}`);
+        const code = await this.page.$('#steps_qr:not([hidden]) .qr-code svg');
+        if (!code) return 'the last link has no QR code (the note says why)';
+        try {
+            await code.screenshot({ path: file, type: 'png' });
+        } catch {
+            return `could not write '${file}'`;
+        }
+        return null;
+    }
+
+    // Prints the class overview of a file's text, pasted into the overview's page in a
+    // window of its own: "task TARGET" for each task, then "row NAME | STEPS | VERDICT" for
+    // each of its rows, in the chat's order.
+    async overview(file, out) {
+        let text;
+        try {
+            text = await readFile(file, 'utf8');
+        } catch {
+            return `could not read '${file}'`;
+        }
+        const lines = await printedOverview(this.page.browserContext(), this.address, text);
+        if (lines.length) out.write(`${lines.join('\n')}\n`);
         return null;
     }
 

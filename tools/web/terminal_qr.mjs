@@ -1,17 +1,9 @@
 // A link as a QR code a phone can scan off a terminal: the same encoder as the page's and
 // the window's, each pair of module rows one line of half blocks, dark on light whatever
 // the terminal's colours, with the quiet zone of four modules the standard asks for.
-import qrcodegen from 'nayuki-qr-code-generator';
+import { qrModules } from '../../web/src/qr.js';
 
-const QUIET = 4;
-
-// The code's modules, quiet zone included, as rows of booleans (true: dark).
-export function qrModules(text) {
-    const code = qrcodegen.QrCode.encodeText(text, qrcodegen.QrCode.Ecc.MEDIUM);
-    const size = code.size + 2 * QUIET;
-    return Array.from({ length: size }, (_, y) =>
-        Array.from({ length: size }, (_, x) => code.getModule(x - QUIET, y - QUIET)));
-}
+export { qrModules };
 
 // Each character shows two modules, the upper half block in the top one's colour over a
 // background in the bottom one's; black and white are both set, so that a dark terminal

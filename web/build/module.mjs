@@ -1,37 +1,44 @@
-// The page's code as the build bundles it with esbuild, in three parts: the start-up inside
+// The page's code as the build bundles it with esbuild, in four parts: the start-up inside
 // the page (web/src/main.js); the rest, a file of its own that the start-up fetches once
 // the first frame shows (web/src/ready.js, with the core's loader and the log's styles);
-// and the second panel, a file that the rest fetches when the panel is first needed
-// (web/src/more_panel.js, with its styles and texts). And the check that the core's exports
-// and its wrapper agree.
+// the second panel, a file that the rest fetches when the panel is first needed
+// (web/src/more_panel.js, with its styles and texts); and the QR code's encoder, a file
+// that the rest fetches when a link is first made (web/src/qr.js). And the check that the
+// core's exports and its wrapper agree.
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import * as esbuild from 'esbuild';
 import { WEB } from './paths.mjs';
 
-// The core's exports (web/core_exports.json) are exactly what its wrapper (web/src/core.js)
-// calls: an export the wrapper does not know of, or a call the core does not export, stops
-// the build.
-export async function checkCoreExports() {
-    const exported = new Set(
-        JSON.parse(await readFile(path.join(WEB, 'core_exports.json'), 'utf8')));
-    const wrapper = await readFile(path.join(WEB, 'src', 'core.js'), 'utf8');
-    const called = new Set(wrapper.match(/\b_rotasi_\w+/g));
-    const unknown = [...called].filter((name) => !exported.has(name));
-    const unused = [...exported].filter((name) => !called.has(name));
-    if (unknown.length) {
-        throw new Error('web/src/core.js calls what web/core_exports.json does not list: '
-            + unknown.join(', '));
-    }
-    if (unused.length) {
-        throw new Error('web/core_exports.json lists what web/src/core.js never calls: '
-            + unused.join(', '));
+// A core's exports (web/core_exports.json, web/overview_exports.json) are exactly what its
+// wrapper (web/src/core.js, web/src/overview_core.js) calls: an export the wrapper does not
+// know of, or a call the core does not export, stops the build.
+const CORE_WRAPPERS = [
+    ['core_exports.json', 'core.js'],
+    ['overview_exports.json', 'overview_core.js'],
+];
+
+export async function checkCoreExports(wrappers = CORE_WRAPPERS) {
+    for (const [exports, wrapperFile] of wrappers) {
+        const exported = new Set(JSON.parse(await readFile(path.join(WEB, exports), 'utf8')));
+        const wrapper = await readFile(path.join(WEB, 'src', wrapperFile), 'utf8');
+        const called = new Set(wrapper.match(/\b_rotasi_\w+/g));
+        const unknown = [...called].filter((name) => !exported.has(name));
+        const unused = [...exported].filter((name) => !called.has(name));
+        if (unknown.length) {
+            throw new Error(`web/src/${wrapperFile} calls what web/${exports} does not list: `
+                + unknown.join(', '));
+        }
+        if (unused.length) {
+            throw new Error(`web/${exports} lists what web/src/${wrapperFile} never calls: `
+                + unused.join(', '));
+        }
     }
 }
 
 // An import that the build answers: `name` resolves to the file `file`, or to a module of
 // the given `contents`.
-function provided(name, { file, contents }) {
+export function provided(name, { file, contents }) {
     return {
         name,
         setup(build) {
@@ -47,7 +54,7 @@ function provided(name, { file, contents }) {
 }
 
 // web/src/ENTRY with what it imports, as one minified ES module.
-async function bundled(entry, plugins) {
+export async function bundled(entry, plugins) {
     const result = await esbuild.build({
         entryPoints: [path.join(WEB, 'src', entry)],
         bundle: true,
@@ -72,15 +79,22 @@ export function startModule(files) {
 }
 
 // The rest of the page's code: the core's loader ('rotasi-core', from the core's build in
-// `coreFolder`) and the log's styles as a text ('rotasi-log-style') among it, and the name
-// the site gives the second panel's file ('rotasi-more-panel-file', `morePanelFile`).
-export function readyModule(coreFolder, logStyle, morePanelFile) {
+// `coreFolder`) and the log's styles as a text ('rotasi-log-style') among it, and the names
+// the site gives the second panel's file ('rotasi-more-panel-file', `morePanelFile`) and
+// the QR code's encoder's ('rotasi-qr-file', `qrFile`).
+export function readyModule(coreFolder, logStyle, morePanelFile, qrFile) {
     return bundled('ready.js', [
         provided('rotasi-core', { file: path.join(coreFolder, 'rotasi-core.mjs') }),
         provided('rotasi-log-style', { contents: `export default ${JSON.stringify(logStyle)};` }),
         provided('rotasi-more-panel-file',
             { contents: `export default ${JSON.stringify(morePanelFile)};` }),
+        provided('rotasi-qr-file', { contents: `export default ${JSON.stringify(qrFile)};` }),
     ]);
+}
+
+// The QR code's encoder (nayuki-qr-code-generator) and what draws with it.
+export function qrModule() {
+    return bundled('qr.js', []);
 }
 
 // The second panel's code, with its styles ('rotasi-more-style') and its texts in every

@@ -12,7 +12,7 @@ import { escape } from '../src/markup.js';
 import { siteDescription } from './manifest.mjs';
 import { WEB } from './paths.mjs';
 
-async function minifiedStyle(css) {
+export async function minifiedStyle(css) {
     const result = await esbuild.transform(css, {
         loader: 'css', minify: true, legalComments: 'none', logLevel: 'warning',
     });
@@ -20,11 +20,11 @@ async function minifiedStyle(css) {
 }
 
 // A text as it goes inside <script> or <style>: nothing in it may end the element early.
-function inlined(text) {
+export function inlined(text) {
     return text.replace(/<\/(script|style)/gi, '<\\/$1');
 }
 
-function sha256Source(text) {
+export function sha256Source(text) {
     return `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 }
 

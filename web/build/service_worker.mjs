@@ -16,9 +16,13 @@ async function buildName(site, files) {
 }
 
 // `names` are the site's files by logical name, `backgrounds` the background's files
-// (backgroundFiles), smallest first.
-export async function writeServiceWorker(site, names, backgrounds) {
-    const every = ['index.html', ...Object.values(names).sort()];
+// (backgroundFiles), smallest first, and `onDemand` groups of files that are kept only
+// once asked for, each named in `names` or not: the class overview's, its page first
+// (buildOverview), and the QR code's encoder.
+export async function writeServiceWorker(site, names, backgrounds, onDemand = []) {
+    const named = new Set(Object.values(names));
+    const every = ['index.html', ...Object.values(names).sort(),
+        ...onDemand.flat().filter((file) => !named.has(file))];
     const files = every.filter((file) => !file.startsWith('icon-'));
     // One picture at the sizes for each pixel ratio, smallest first: the one the browser
     // already holds is kept, the smallest where it holds none.
@@ -28,6 +32,7 @@ export async function writeServiceWorker(site, names, backgrounds) {
         .replace("'@BUILD@'", () => JSON.stringify(build))
         .replace("'@FILES@'", () => JSON.stringify(files))
         .replace("'@ALTERNATIVES@'", () => JSON.stringify(alternatives))
-        .replace("'@CORE@'", () => JSON.stringify(names['rotasi-core.wasm']));
+        .replace("'@CORE@'", () => JSON.stringify(names['rotasi-core.wasm']))
+        .replace("'@ON_DEMAND@'", () => JSON.stringify(onDemand));
     await writeFile(path.join(site, 'service-worker.js'), worker);
 }

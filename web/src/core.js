@@ -158,8 +158,10 @@ export class Core {
         return this.string(this.module._rotasi_verdict());
     }
 
-    // A link's query to hand out ('' when the steps cannot be sent).
-    taskQuery(withSteps) {
+    // A link's query to hand out ('' when the steps cannot be sent), the steps under the
+    // student's `name` ('' for none).
+    taskQuery(withSteps, name = '') {
+        this.put(name);
         return this.string(this.module._rotasi_task_query(withSteps ? 1 : 0));
     }
 

@@ -3,10 +3,12 @@
 // fetched only then, beside the page: nothing of it, the core's loader, the log of steps'
 // code and styles and a teacher's link among them, is read before the first frame. The
 // second panel's own code (more_panel.js, with its styles and texts) is another file,
-// fetched only when the panel is first needed.
+// fetched only when the panel is first needed, and so is the QR code's encoder (qr.js),
+// fetched when a link is first made.
 import createCore from 'rotasi-core';
 import logStyle from 'rotasi-log-style';
 import morePanelFile from 'rotasi-more-panel-file';
+import qrFile from 'rotasi-qr-file';
 import { Core } from './core.js';
 import { HintBubbles } from './hints.js';
 import { TaskLink } from './link.js';
@@ -67,7 +69,7 @@ export async function readyPage(coreBytes) {
     addLogStyle();
     const ready = new Page(core, texts, [
         new HintBubbles(client, document.getElementById('hints')),
-        new StepLog(document.getElementById('steps')),
+        new StepLog(document.getElementById('steps'), () => import(qrFile)),
         new MoreSection(document.getElementById('more'), () => import(morePanelFile)),
         new TaskLink(location.search),
         new DrawingZoom(client, picture),

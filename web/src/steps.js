@@ -10,11 +10,39 @@
 // steps shown. The section folds away, and the page remembers that it was folded. A
 // feature of the page (see page.js).
 
+import { LinkQr, QR_WORDS } from './link_qr.js';
 import { sentenceTexts } from './texts.js';
 
 // What the page keeps between visits: that the log was folded (and, the same way, that
-// the second panel's section was opened; more_section.js).
+// the second panel's section was opened; more_section.js), and the name the student
+// sends steps under.
 const FOLDED = 'rotasi-steps-folded';
+const NAME = 'rotasi-name';
+
+// The log's own words that the translations may not have yet, with their English sources.
+const WORDS = {
+    ...QR_WORDS,
+    'Task|name': 'Your name (optional)',
+    'Steps|print': 'Print',
+    'Steps|class overview': 'Class overview',
+};
+
+function rememberedName() {
+    try {
+        return localStorage.getItem(NAME) ?? '';
+    } catch {
+        return '';
+    }
+}
+
+function rememberName(name) {
+    try {
+        if (name) localStorage.setItem(NAME, name);
+        else localStorage.removeItem(NAME);
+    } catch {
+        // Storage refused: the name lasts for this visit.
+    }
+}
 
 export function remembered(key) {
     try {
@@ -69,8 +97,10 @@ function setLogText(element, parts) {
 }
 
 export class StepLog {
-    constructor(section) {
+    // `loadQr` fetches the QR code's encoder (qr.js, a file of its own).
+    constructor(section, loadQr) {
         this.section = section;
+        this.loadQr = loadQr;
         const find = (id) => document.getElementById(id);
         this.title = find('steps_title');
         this.fold = find('steps_fold');
@@ -88,13 +118,19 @@ export class StepLog {
         this.linkArea = find('steps_link_area');
         this.link = find('steps_link');
         this.note = find('steps_link_note');
+        this.name = find('steps_name');
+        this.nameLabel = find('steps_name_label');
+        this.print = find('steps_print');
+        this.overview = find('steps_overview');
+        this.qrFigure = find('steps_qr');
+        this.notes = { link: '', qr: '' };
         // What the table shows: the number of the oldest step kept and how many steps.
         this.first = 1;
         this.size = 0;
     }
 
     adopt(page) {
-        const text = (key) => page.texts.get(key) ?? '';
+        const text = (key) => page.texts.get(key) ?? WORDS[key] ?? '';
         this.text = text;
 
         this.title.textContent = text('Steps|title');
@@ -122,6 +158,14 @@ export class StepLog {
         this.makeTask.textContent = text('Task|make a task');
         this.sendSteps.textContent = text('Task|send steps');
         this.link.setAttribute('aria-label', text('Task|link'));
+        this.nameLabel.textContent = text('Task|name');
+        this.name.value = rememberedName();
+        this.name.addEventListener('input', () => rememberName(this.name.value));
+        this.print.textContent = text('Steps|print');
+        this.print.addEventListener('click', () => window.print());
+        this.overview.textContent = text('Steps|class overview');
+        this.qr = new LinkQr(this.qrFigure, { load: this.loadQr, word: text,
+            say: (key) => this.tell('qr', text(key)) });
 
         this.undo.addEventListener('click', () => page.undo());
         this.redo.addEventListener('click', () => page.redo());
@@ -217,22 +261,31 @@ export class StepLog {
         });
     }
 
-    // A link to hand out: shown as text to select, and on a phone handed to the system's
-    // sharing where the browser has it, else copied, which the note says.
+    // The note below the link: what became of the link (`what` 'link') and of its QR code
+    // ('qr'), each said apart from the other, as each comes.
+    tell(what, text) {
+        this.notes[what] = text;
+        this.note.textContent = [this.notes.link, this.notes.qr].filter(Boolean).join(' ');
+    }
+
+    // A link to hand out: shown as text to select and as a QR code, and on a phone handed
+    // to the system's sharing where the browser has it, else copied, which the note says.
+    // The steps go under the name in the name box, if any.
     async hand(page, withSteps) {
-        const say = (key) => {
-            this.note.textContent = key ? this.text(key) : '';
-        };
-        const query = page.core.taskQuery(withSteps);
+        const say = (key) => this.tell('link', key ? this.text(key) : '');
+        this.tell('qr', '');
+        const query = page.core.taskQuery(withSteps, withSteps ? this.name.value.trim() : '');
         if (!query) {
             this.linkArea.hidden = true;
-            this.note.textContent = page.core.cannotSend();
+            this.qr.hide();
+            this.tell('link', page.core.cannotSend());
             return;
         }
         const link = `${location.origin}${location.pathname}?${query}`;
         this.link.textContent = link;
         this.linkArea.hidden = false;
         say(null);
+        this.qr.show(link);
         if (matchMedia('(pointer: coarse)').matches && typeof navigator.share === 'function') {
             try {
                 await navigator.share({ url: link });
