@@ -333,6 +333,65 @@
         <extracomment>%1 is how many links the student sent before the latest.</extracomment>
         <translation>Earlier tries: %1</translation>
     </message>
+    <message>
+        <source>Class overview</source>
+        <comment>title</comment>
+        <translation>Class overview</translation>
+    </message>
+    <message>
+        <source>Paste a chat, or the links the students sent, here:</source>
+        <comment>paste</comment>
+        <translation>Paste a chat, or the links the students sent, here:</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <comment>open</comment>
+        <translation>Open files</translation>
+    </message>
+    <message>
+        <source>or drop chat exports (.txt) anywhere on this page.</source>
+        <comment>drop</comment>
+        <translation>or drop chat exports (.txt) anywhere on this page.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>print</comment>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Read from: %1</source>
+        <comment>files</comment>
+        <extracomment>%1 lists the files read.</extracomment>
+        <translation>Read from: %1</translation>
+    </message>
+    <message>
+        <source>Target: %1</source>
+        <comment>target</comment>
+        <extracomment>%1 is the task&apos;s target, its corners.</extracomment>
+        <translation>Target: %1</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>show steps</comment>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Open these steps in Rotasi</source>
+        <comment>open replay</comment>
+        <translation>Open these steps in Rotasi</translation>
+    </message>
+    <message>
+        <source>Try %1</source>
+        <comment>try</comment>
+        <extracomment>%1 is the number of the try, counted from 1.</extracomment>
+        <translation>Try %1</translation>
+    </message>
+    <message>
+        <source>The overview could not be made: %1. Reload the page to try again.</source>
+        <comment>not loaded</comment>
+        <extracomment>%1 says why.</extracomment>
+        <translation>The overview could not be made: %1. Reload the page to try again.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewWindow</name>
@@ -1023,6 +1082,16 @@
         <extracomment>Said after the composition when it is itself one transformation; %1 is that transformation in the log&apos;s notation.</extracomment>
         <translation>Together the steps are one transformation: %1.</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <comment>print</comment>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Class overview</source>
+        <comment>class overview</comment>
+        <translation>Class overview</translation>
+    </message>
 </context>
 <context>
     <name>Task</name>
@@ -1159,6 +1228,26 @@
         <comment>name</comment>
         <extracomment>The name of the box beside Send steps, for a screen reader.</extracomment>
         <translation>Your name</translation>
+    </message>
+    <message>
+        <source>The link as a QR code</source>
+        <comment>qr</comment>
+        <translation>The link as a QR code</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <comment>full screen</comment>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>This link is too long for a QR code: send it as text.</source>
+        <comment>qr too long</comment>
+        <translation>This link is too long for a QR code: send it as text.</translation>
+    </message>
+    <message>
+        <source>The QR code could not be drawn without a network; the link works all the same.</source>
+        <comment>qr not loaded</comment>
+        <translation>The QR code could not be drawn without a network; the link works all the same.</translation>
     </message>
 </context>
 <context>

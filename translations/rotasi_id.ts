@@ -333,6 +333,65 @@
         <extracomment>%1 is how many links the student sent before the latest.</extracomment>
         <translation>Percobaan sebelumnya: %1</translation>
     </message>
+    <message>
+        <source>Class overview</source>
+        <comment>title</comment>
+        <translation>Rekap kelas</translation>
+    </message>
+    <message>
+        <source>Paste a chat, or the links the students sent, here:</source>
+        <comment>paste</comment>
+        <translation>Tempelkan chat, atau tautan yang dikirim siswa, di sini:</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <comment>open</comment>
+        <translation>Buka berkas</translation>
+    </message>
+    <message>
+        <source>or drop chat exports (.txt) anywhere on this page.</source>
+        <comment>drop</comment>
+        <translation>atau jatuhkan ekspor chat (.txt) di mana saja di halaman ini.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>print</comment>
+        <translation>Cetak</translation>
+    </message>
+    <message>
+        <source>Read from: %1</source>
+        <comment>files</comment>
+        <extracomment>%1 lists the files read.</extracomment>
+        <translation>Dibaca dari: %1</translation>
+    </message>
+    <message>
+        <source>Target: %1</source>
+        <comment>target</comment>
+        <extracomment>%1 is the task&apos;s target, its corners.</extracomment>
+        <translation>Target: %1</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>show steps</comment>
+        <translation>Tampilkan</translation>
+    </message>
+    <message>
+        <source>Open these steps in Rotasi</source>
+        <comment>open replay</comment>
+        <translation>Buka langkah-langkah ini di Rotasi</translation>
+    </message>
+    <message>
+        <source>Try %1</source>
+        <comment>try</comment>
+        <extracomment>%1 is the number of the try, counted from 1.</extracomment>
+        <translation>Percobaan %1</translation>
+    </message>
+    <message>
+        <source>The overview could not be made: %1. Reload the page to try again.</source>
+        <comment>not loaded</comment>
+        <extracomment>%1 says why.</extracomment>
+        <translation>Rekap tidak dapat dibuat: %1. Muat ulang halaman untuk mencoba lagi.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewWindow</name>
@@ -1023,6 +1082,16 @@
         <extracomment>Said after the composition when it is itself one transformation; %1 is that transformation in the log&apos;s notation.</extracomment>
         <translation>Bersama-sama, langkah-langkah ini satu transformasi: %1.</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <comment>print</comment>
+        <translation>Cetak</translation>
+    </message>
+    <message>
+        <source>Class overview</source>
+        <comment>class overview</comment>
+        <translation>Rekap kelas</translation>
+    </message>
 </context>
 <context>
     <name>Task</name>
@@ -1159,6 +1228,26 @@
         <comment>name</comment>
         <extracomment>The name of the box beside Send steps, for a screen reader.</extracomment>
         <translation>Namamu</translation>
+    </message>
+    <message>
+        <source>The link as a QR code</source>
+        <comment>qr</comment>
+        <translation>Tautan sebagai kode QR</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <comment>full screen</comment>
+        <translation>Layar penuh</translation>
+    </message>
+    <message>
+        <source>This link is too long for a QR code: send it as text.</source>
+        <comment>qr too long</comment>
+        <translation>Tautan ini terlalu panjang untuk kode QR: kirimkan sebagai teks.</translation>
+    </message>
+    <message>
+        <source>The QR code could not be drawn without a network; the link works all the same.</source>
+        <comment>qr not loaded</comment>
+        <translation>Kode QR tidak dapat digambar tanpa jaringan; tautannya tetap berfungsi.</translation>
     </message>
 </context>
 <context>
