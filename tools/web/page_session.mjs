@@ -314,6 +314,10 @@ export class PageSession {
         if (command === 'link' && words.length === 1 && words[0] in LINK_BUTTONS)
             return this.makeLink(words[0], out);
         if (command === 'qr' && rest !== '') return this.qr(rest);
+        // The window's page address: the page's links start with its own address already,
+        // so a whole http or https address is taken, and nothing else.
+        if (command === 'page' && words.length === 1)
+            return /^https?:\/\/[^\s]+$/.test(words[0]) ? null : `page needs a whole address: ${words[0]}`;
         return `unknown command: ${line}`;
     }
 
