@@ -22,8 +22,12 @@ before(async () => {
     session = await startBrowser();
     await Promise.all(['en-US', 'id-ID', 'in-ID'].map((language) => session.browserIn(language)));
 });
+// Folders of sites built for one test, removed once the session has stopped serving them:
+// a service worker may still be fetching from one after its test has ended.
+const builtSites = [];
 after(async () => {
     await session?.close();
+    await Promise.all(builtSites.map((folder) => rm(folder, { recursive: true, force: true })));
 });
 const openPage = (options) => session.open(options);
 
@@ -396,44 +400,41 @@ describe('the page', { concurrency: BROWSER === 'firefox' ? 1 : PAGES_AT_ONCE },
 
     test('texts come from the translations, in the browser\'s language', async () => {
         const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-texts-'));
-        try {
-            const translations = path.join(folder, 'translations');
-            await mkdir(translations);
-            const messages = (translate) => ({
-                Panel: [['x', 'trx placeholder', translate('x')], ['Moves it', 'cmd_translasi tooltip',
-                    translate('Menggeser')]],
-                Failure: [['%1 could not be done: %2.', 'message', translate('%1 gagal: %2.')],
-                    ['a number is too large', 'overflow', translate('angka terlalu besar')]],
-                QPlatformTheme: [['OK', '', translate('Oke')]],
-            });
-            await writeFile(path.join(translations, 'rotasi_id.ts'), TS('id_ID', messages((t) => t)));
-            await writeFile(path.join(translations, 'rotasi_en.ts'), TS('en_US', messages(() => '')));
-            const site = path.join(folder, 'site');
-            await buildSite({ core: CORE_BUILD, site, translations });
-            // The pictures and the core are as built; only the texts differ.
-            for (const [language, expected] of [['id-ID', { lang: 'id', placeholder: 'x',
-                tooltip: 'Menggeser', ok: 'Oke', message: 'Skala gagal: angka terlalu besar.' }],
-            ['en-US', { lang: 'en', placeholder: 'x', tooltip: 'Moves it', ok: 'OK',
-                message: 'Skala could not be done: a number is too large.' }]]) {
-                const { page, close } = await openPage({ site, language });
-                try {
-                    await typeInto(page, 'sx', '1e999');
-                    const { x, y } = await centre(page, 'cmd_skala');
-                    await page.mouse.click(x, y);
-                    const seen = await page.evaluate(() => ({
-                        lang: document.documentElement.lang,
-                        placeholder: document.getElementById('trx').placeholder,
-                        tooltip: document.getElementById('cmd_translasi').title,
-                        ok: document.getElementById('failure-ok').textContent,
-                        message: document.getElementById('failure-message').textContent,
-                    }));
-                    assert.deepEqual(seen, expected);
-                } finally {
-                    await close();
-                }
+        builtSites.push(folder);
+        const translations = path.join(folder, 'translations');
+        await mkdir(translations);
+        const messages = (translate) => ({
+            Panel: [['x', 'trx placeholder', translate('x')], ['Moves it', 'cmd_translasi tooltip',
+                translate('Menggeser')]],
+            Failure: [['%1 could not be done: %2.', 'message', translate('%1 gagal: %2.')],
+                ['a number is too large', 'overflow', translate('angka terlalu besar')]],
+            QPlatformTheme: [['OK', '', translate('Oke')]],
+        });
+        await writeFile(path.join(translations, 'rotasi_id.ts'), TS('id_ID', messages((t) => t)));
+        await writeFile(path.join(translations, 'rotasi_en.ts'), TS('en_US', messages(() => '')));
+        const site = path.join(folder, 'site');
+        await buildSite({ core: CORE_BUILD, site, translations });
+        // The pictures and the core are as built; only the texts differ.
+        for (const [language, expected] of [['id-ID', { lang: 'id', placeholder: 'x',
+            tooltip: 'Menggeser', ok: 'Oke', message: 'Skala gagal: angka terlalu besar.' }],
+        ['en-US', { lang: 'en', placeholder: 'x', tooltip: 'Moves it', ok: 'OK',
+            message: 'Skala could not be done: a number is too large.' }]]) {
+            const { page, close } = await openPage({ site, language });
+            try {
+                await typeInto(page, 'sx', '1e999');
+                const { x, y } = await centre(page, 'cmd_skala');
+                await page.mouse.click(x, y);
+                const seen = await page.evaluate(() => ({
+                    lang: document.documentElement.lang,
+                    placeholder: document.getElementById('trx').placeholder,
+                    tooltip: document.getElementById('cmd_translasi').title,
+                    ok: document.getElementById('failure-ok').textContent,
+                    message: document.getElementById('failure-message').textContent,
+                }));
+                assert.deepEqual(seen, expected);
+            } finally {
+                await close();
             }
-        } finally {
-            await rm(folder, { recursive: true, force: true });
         }
     });
 
