@@ -22,7 +22,7 @@ const NAME = 'rotasi-name';
 // The log's own words that the translations may not have yet, with their English sources.
 const WORDS = {
     ...QR_WORDS,
-    'Task|name': 'Your name (optional)',
+    'Task|name': 'Your name',
     'Steps|print': 'Print',
     'Steps|class overview': 'Class overview',
 };
