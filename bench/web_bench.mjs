@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser } from '../tools/web/browser.mjs';
-import { whenReady } from '../tools/web/page_session.mjs';
+import { whenReady } from '../tools/web/page_wait.mjs';
 import { addressOf, serveFolder } from '../tools/web/static_server.mjs';
 import { loadCore } from '../web/load_core.mjs';
 import { pasteText } from '../tools/web/overview_session.mjs';

@@ -13,7 +13,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { promisify } from 'node:util';
 import { pasteText } from '../../tools/web/overview_session.mjs';
-import { waitInPage } from '../../tools/web/page_session.mjs';
+import { waitInPage } from '../../tools/web/page_wait.mjs';
 import { openWebDriver, startBrowser } from './page.mjs';
 
 let session;

@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { overviewTables, pasteText } from '../../tools/web/overview_session.mjs';
-import { waitInPage } from '../../tools/web/page_session.mjs';
+import { waitInPage } from '../../tools/web/page_wait.mjs';
 import { ROOT, SITE, openWebDriver, startBrowser } from './page.mjs';
 
 const FIXTURES = ['kelas_id.txt', 'class_en.txt', 'kelas_ios.txt'];

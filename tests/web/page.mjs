@@ -6,7 +6,9 @@
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { browserFromArguments, launchBrowser } from '../../tools/web/browser.mjs';
-import { PageSession, inTurn, whenReady, withActiveWindow } from '../../tools/web/page_session.mjs';
+import { PageSession } from '../../tools/web/page_session.mjs';
+import { whenReady } from '../../tools/web/page_wait.mjs';
+import { inTurn, withActiveWindow } from '../../tools/web/window_turns.mjs';
 import { addressOf, serveFolder } from '../../tools/web/static_server.mjs';
 
 export { whenReady, withActiveWindow };

@@ -1,7 +1,8 @@
 // The class overview's page (rekap.html) as the drivers use it: opened in a window of its
 // own beside the main page's, a teacher's text pasted into its box, and its tables read
 // back as the page shows them, in the chat's order.
-import { inTurn, waitInPage, whenReady } from './page_session.mjs';
+import { waitInPage, whenReady } from './page_wait.mjs';
+import { inTurn } from './window_turns.mjs';
 
 export const OVERVIEW_PAGE = 'rekap.html';
 

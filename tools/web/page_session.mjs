@@ -3,85 +3,15 @@
 // the keyboard types and presses keys, the second panel's section is opened before one of
 // its controls is used, and a failure's dialog is read and then dismissed with the
 // keyboard. See tools/README.md for the commands.
-import { readFile } from 'node:fs/promises';
-import { printedOverview } from './overview_session.mjs';
-
-// Runs in the page: resolves once `holds()` is true, asked at once and then at every change
-// of the document (its nodes and attributes), or rejects after `timeout` ms.
-function whenTrue(holds, timeout) {
-    return new Promise((resolve, reject) => {
-        if (holds()) {
-            resolve();
-            return;
-        }
-        const watch = new MutationObserver(() => {
-            if (!holds()) return;
-            watch.disconnect();
-            clearTimeout(timer);
-            resolve();
-        });
-        const timer = setTimeout(() => {
-            watch.disconnect();
-            reject(new Error(`waited ${timeout} ms for ${holds}`));
-        }, timeout);
-        watch.observe(document, { subtree: true, childList: true, attributes: true });
-    });
-}
-
-// Resolves once `test`, a function without arguments run in the page that reads the
-// document, gives true there:
-// one call, with nothing of the automation's own put into the page. Puppeteer's
-// waitForFunction installs its helpers in each new document, and over WebDriver BiDi that
-// leaves two preload scripts in the window at each load, which every later load then runs.
-// The call goes as the automation's own text, which no page policy holds back.
-export function waitInPage(page, test, timeout = 20000) {
-    return page.evaluate(`(${whenTrue})(${test}, ${timeout})`);
-}
-
-// Resolves once the page is ready: its core loaded and the window built. If it is not
-// within `timeout` ms, the page's first error, among `errors` (its 'pageerror's), is
-// thrown, else the wait's own.
-export async function whenReady(page, errors = [], timeout = 20000) {
-    await waitInPage(page, () => document.documentElement.dataset.state === 'ready', timeout)
-        .catch((error) => {
-            throw errors[0] ?? error;
-        });
-}
-
-// Runs `job` with `page`'s window the active one of its browser, as a person's keys go to
-// the window in front. Firefox runs the default action of a key, Return or Space on a
-// button, Return in the failure's dialog, and shows a focus ring only in its active window
-// (a key's events and typing reach every window): where several pages share one browser,
-// such a key goes to its window brought to the front first.
-export function withActiveWindow(page, job) {
-    return inTurn(page.browser(), async () => {
-        await page.bringToFront();
-        return job();
-    });
-}
-
-// Runs `job` once every job handed to inTurn before it for `browser` has ended: one at a
-// time, whatever makes another window the active one (a window opened or closed, or brought
-// to the front) waits until a key sent to the window in front has been handled.
-export async function inTurn(browser, job) {
-    const before = browser.rotasiTurn ?? Promise.resolve();
-    let done;
-    browser.rotasiTurn = new Promise((resolve) => { done = resolve; });
-    await before;
-    try {
-        return await job();
-    } finally {
-        done();
-    }
-}
-
-// The log's buttons that make a link, by what `link` names them.
-const LINK_BUTTONS = { task: 'steps_make_task', steps: 'steps_send_steps' };
+import { sendStrokes } from './key_strokes.mjs';
+import { readPage } from './page_reader.mjs';
+import { LINK_BUTTONS, printDump, printHint, printLine, printLink, printOverview, printSteps,
+    writeQr } from './session_output.mjs';
+import { waitInPage, whenReady } from './page_wait.mjs';
+import { inTurn, withActiveWindow } from './window_turns.mjs';
 
 // Key values, as both Chromium's and Firefox's automation know them.
 const KEYS = { Tab: 'Tab', Space: ' ', Return: 'Enter' };
-// The keys named here as WebDriver BiDi knows them; a character is its own key.
-const BIDI_KEYS = { Control: '\uE009', KeyA: 'a', Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007' };
 // Longer texts arrive in one piece, as from the clipboard; typing them key by key would
 // take minutes and end in the same text.
 const LONGEST_TYPED = 256;
@@ -91,88 +21,6 @@ function wholeNumber(text) {
     if (!/^[+-]?\d+$/.test(text)) return null;
     const value = Number(text);
     return Number.isSafeInteger(value) && Math.abs(value) <= 2 ** 31 - 1 ? value : null;
-}
-
-// Runs in the page: whether the failure's dialog is open (when `check`), with its kind and
-// box, and else `what` read from the page: a control's centre, as the desktop driver
-// clicks it, in page pixels, scrolled into view first; the client area's corner and scale,
-// likewise; whether the second panel's section is open; or what a dump prints.
-async function readPage(check, what, argument) {
-    const dialog = document.getElementById('failure');
-    if (check && dialog.open) return { failure: { kind: dialog.dataset.kind, box: dialog.dataset.box } };
-    const client = document.getElementById('client');
-    // A text of the log as the driver prints it: a matrix (MathML) as "[a b; c d]", and
-    // true minus signs and no-break spaces as '-' and ' ', as the core's plainText gives.
-    const plain = (cell) => [...cell.childNodes].map((node) => (node.localName === 'math'
-        ? `[${[...node.querySelectorAll('mtr')].map((row) => [...row.children]
-            .map((entry) => entry.textContent).join(' ')).join('; ')}]`
-        : node.textContent)).join('').replace(/\u2212/g, '-').replace(/\u00a0/g, ' ');
-    // Scrolls an element into view where it is not (as far as it fits), and then waits until
-    // the page has been drawn so: Firefox aims a pointer at the page as last drawn, and may
-    // scroll it once more meanwhile, keeping in place what a change above moved.
-    const inView = async (element) => {
-        for (let tries = 0; tries < 5; tries++) {
-            const box = element.getBoundingClientRect();
-            if (box.top >= 0 && box.left >= 0 && (box.bottom <= innerHeight || box.height > innerHeight)
-                && (box.right <= innerWidth || box.width > innerWidth)) return;
-            element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-            // On whole pixels: Firefox takes a pointer's place in whole pixels, so a page
-            // scrolled by a fraction of one would take the pointer that much aside.
-            scrollTo(Math.round(scrollX), Math.round(scrollY));
-            await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-        }
-    };
-    const readers = {
-        async centre(id) {
-            const element = document.getElementById(id);
-            const frame = element.type === 'radio' ? element.closest('label') : element;
-            await inView(frame);
-            const box = frame.getBoundingClientRect();
-            const scale = box.width / frame.offsetWidth;
-            return {
-                x: box.left + Math.floor((frame.offsetWidth - 1) / 2) * scale,
-                y: box.top + Math.floor((frame.offsetHeight - 1) / 2) * scale,
-            };
-        },
-        async client() {
-            await inView(client);
-            const box = client.getBoundingClientRect();
-            return { left: box.left, top: box.top, scale: box.width / client.offsetWidth };
-        },
-        hint(id) {
-            const bubble = document.getElementById(`hint_${id}`);
-            return bubble && !bubble.hidden ? bubble.textContent : null;
-        },
-        // The log's table as it shows, a row's fields in order, and the composition below it.
-        steps() {
-            const rows = [...document.getElementById('steps_table').tBodies[0].rows]
-                .map((row) => [...row.cells].map(plain));
-            return { rows, composition: plain(document.getElementById('steps_composition')) };
-        },
-        // The second panel's section: shown with its controls built ({ open, controls }),
-        // the controls' names by what they are; null where the page has no such section.
-        more() {
-            const fold = document.getElementById('more_fold');
-            if (!fold) return null;
-            const body = document.getElementById('more_body');
-            const ids = (selector) => [...body.querySelectorAll(selector)].map((element) => element.id);
-            return { open: fold.getAttribute('aria-expanded') === 'true' && !body.hidden,
-                textBoxes: ids('input[type=text]'), commandButtons: ids('button') };
-        },
-        line(id) {
-            return document.getElementById(id).textContent;
-        },
-        state() {
-            const focused = document.activeElement;
-            return {
-                endpoints: document.getElementById('drawing').dataset.endpoints,
-                guide: document.getElementById('drawing').dataset.guide ?? '',
-                caption: document.title,
-                focus: focused && focused !== document.body ? focused.id : 'none',
-            };
-        },
-    };
-    return { failure: null, value: what ? await readers[what](argument) : null };
 }
 
 export class PageSession {
@@ -303,58 +151,22 @@ export class PageSession {
         if (command === 'move' && words.length === 2) return this.move(words[0], words[1]);
         if (command === 'resize' && words.length === 2) return this.resize(words[0], words[1]);
         if (command === 'grab' && rest !== '') return this.grab(rest);
-        if (command === 'hint' && words.length === 1) return this.hint(words[0], out);
-        if (command === 'dump' && words.length === 0) return this.dump(out);
-        if (command === 'steps' && words.length === 0) return this.steps(out);
-        if (command === 'verdict' && words.length === 0) return this.printLine('verdict', 'steps_verdict', out);
-        if (command === 'task' && words.length === 0) return this.printLine('task', 'steps_task', out);
+        if (command === 'hint' && words.length === 1) return printHint(this, words[0], out);
+        if (command === 'dump' && words.length === 0) return printDump(this, out);
+        if (command === 'steps' && words.length === 0) return printSteps(this, out);
+        if (command === 'verdict' && words.length === 0) return printLine(this, 'verdict', 'steps_verdict', out);
+        if (command === 'task' && words.length === 0) return printLine(this, 'task', 'steps_task', out);
         if ((command === 'undo' || command === 'redo') && words.length === 0) return this.undoKey(command);
         if (command === 'open' && blank >= 0) return this.open(rest);
-        if (command === 'overview' && blank >= 0) return this.overview(rest, out);
+        if (command === 'overview' && blank >= 0) return printOverview(this, rest, out);
         if (command === 'link' && words.length === 1 && words[0] in LINK_BUTTONS)
-            return this.makeLink(words[0], out);
-        if (command === 'qr' && rest !== '') return this.qr(rest);
+            return printLink(this, words[0], out);
+        if (command === 'qr' && rest !== '') return writeQr(this, rest);
         // The window's page address: the page's links start with its own address already,
         // so a whole http or https address is taken, and nothing else.
         if (command === 'page' && words.length === 1)
             return /^https?:\/\/[^\s]+$/.test(words[0]) ? null : `page needs a whole address: ${words[0]}`;
         return `unknown command: ${line}`;
-    }
-
-    // Sends key strokes, in order: ['down', KEY], ['up', KEY], or ['text', CHARACTER] for a
-    // character as keyboard.type types it (a key press where the keyboard has the key, else
-    // the character as text). The strokes go out together, without waiting for one to be
-    // handled before the next is sent, as puppeteer's own click sends its move, press and
-    // release: the page takes them in the order sent, as from quick fingers. Over WebDriver
-    // BiDi they are one action sequence, as its keyboard.type sends a text (commands sent
-    // one after the other without waiting are each held back a frame there).
-    async keys(strokes) {
-        const keyboard = this.page.keyboard;
-        const context = this.page.mainFrame().browsingContext;
-        if (this.page.browser().protocol === 'cdp') {
-            await Promise.all(strokes.map(([kind, key]) => {
-                if (kind === 'down') return keyboard.down(key);
-                if (kind === 'up') return keyboard.up(key);
-                return keyboard.charIsKey(key)
-                    ? Promise.all([keyboard.down(key), keyboard.up(key)])
-                    : keyboard.sendCharacter(key);
-            }));
-        } else if (typeof context?.performActions === 'function') {
-            const value = (key) => BIDI_KEYS[key] ?? key;
-            await context.performActions([{
-                type: 'key',
-                id: '__puppeteer_keyboard',
-                actions: strokes.flatMap(([kind, key]) => (kind === 'text'
-                    ? [{ type: 'keyDown', value: key }, { type: 'keyUp', value: key }]
-                    : [{ type: kind === 'down' ? 'keyDown' : 'keyUp', value: value(key) }])),
-            }]);
-        } else {
-            for (const [kind, key] of strokes) {
-                if (kind === 'down') await keyboard.down(key);
-                else if (kind === 'up') await keyboard.up(key);
-                else await keyboard.type(key);
-            }
-        }
     }
 
     // What a command needs to know of the page, in one round trip (readPage): `what` as it
@@ -413,10 +225,10 @@ export class PageSession {
         // into a text box, in the window as in a browser; the automation would insert it.
         const typed = text.replace(/\p{Cc}/gu, '');
         if ([...typed].length <= LONGEST_TYPED) {
-            await this.keys([...strokes, ...[...typed].map((character) => ['text', character])]);
+            await sendStrokes(this.page, [...strokes, ...[...typed].map((character) => ['text', character])]);
             return null;
         }
-        await this.keys(strokes);
+        await sendStrokes(this.page, strokes);
         if (this.page.browser().protocol === 'cdp') await this.page.keyboard.sendCharacter(typed);
         // WebDriver BiDi sends one character at a time; the page inserts the text as a
         // paste does, with the same input events.
@@ -439,7 +251,7 @@ export class PageSession {
     async key(name) {
         if (!(name in KEYS)) return `no key named '${name}'`;
         if (this.failurePending) await this.look(null);
-        await withActiveWindow(this.page, () => this.keys([['down', KEYS[name]], ['up', KEYS[name]]]));
+        await withActiveWindow(this.page, () => sendStrokes(this.page, [['down', KEYS[name]], ['up', KEYS[name]]]));
         this.failurePending = true;
         return null;
     }
@@ -491,32 +303,6 @@ export class PageSession {
         return null;
     }
 
-    // Prints the hint shown beside a text box, or none.
-    async hint(name, out) {
-        if (!this.controls.textBoxes.includes(name)) return `no text box named '${name}'`;
-        const text = await this.look('hint', name);
-        out.write(`hint ${name} ${text ?? 'none'}\n`);
-        return null;
-    }
-
-    // Prints the log's table as shown, "step N | OPERATION | MATRIX | A B C" a row, then
-    // "composition TEXT".
-    async steps(out) {
-        const { rows, composition } = await this.look('steps');
-        const lines = rows.map(([number, operation, matrix, ...corners]) =>
-            `step ${number} | ${operation} | ${matrix} | ${corners.join(' ')}`);
-        lines.push(`composition ${composition}`);
-        out.write(`${lines.join('\n')}\n`);
-        return null;
-    }
-
-    // Prints "NAME TEXT", the log's line as shown, or "NAME none".
-    async printLine(name, id, out) {
-        const text = await this.look('line', id);
-        out.write(`${name} ${text || 'none'}\n`);
-        return null;
-    }
-
     // Ctrl+Z, or Ctrl+Shift+Z for "redo", to the page itself, as the desktop driver sends
     // it to the window: the keys' own path (the document's handler), with the focus and the
     // boxes left where they are, whatever has the focus.
@@ -541,60 +327,4 @@ export class PageSession {
         return null;
     }
 
-    // Presses "Make a task" (`task`) or "Send steps" (`steps`), unfolding the log first
-    // where it is folded, as a person would, and prints "link QUERY", the query of the link
-    // shown (after its "?"), or "link none" where none could be made (the note says why).
-    async makeLink(which, out) {
-        if (this.failurePending) await this.look(null);
-        if (await this.page.$eval('#steps_body', (body) => body.hidden)) await this.clickAt('steps_fold');
-        await this.clickAt(LINK_BUTTONS[which]);
-        const link = await this.page.evaluate(() => !document.getElementById('steps_link_area').hidden
-            && document.getElementById('steps_link').textContent);
-        this.lastLink = link || null;
-        out.write(`link ${link ? link.slice(link.indexOf('?') + 1) : 'none'}\n`);
-        return null;
-    }
-
-    // Writes the QR code of the last link made as PNG, as the screen shows it.
-    async qr(file) {
-        if (!this.lastLink) return 'qr needs a link made first (link task or link steps)';
-        await waitInPage(this.page, `() => document.getElementById('steps_qr').dataset.settled === ${
-            JSON.stringify(this.lastLink)}`);
-        const code = await this.page.$('#steps_qr:not([hidden]) .qr-code svg');
-        if (!code) return 'the last link has no QR code (the note says why)';
-        try {
-            await code.screenshot({ path: file, type: 'png' });
-        } catch {
-            return `could not write '${file}'`;
-        }
-        return null;
-    }
-
-    // Prints the class overview of a file's text, pasted into the overview's page in a
-    // window of its own: "task TARGET" for each task, then "row NAME | STEPS | VERDICT" for
-    // each of its rows, in the chat's order.
-    async overview(file, out) {
-        let text;
-        try {
-            text = await readFile(file, 'utf8');
-        } catch {
-            return `could not read '${file}'`;
-        }
-        const lines = await printedOverview(this.page.browserContext(), this.address, text);
-        if (lines.length) out.write(`${lines.join('\n')}\n`);
-        return null;
-    }
-
-    async dump(out) {
-        const state = await this.look('state');
-        const lines = state.endpoints.trimEnd().split('\n')
-            .map((endpoints, index) => `Line${index + 1} ${endpoints}`);
-        if (state.guide) lines.push(`guide ${state.guide}`);
-        lines.push(`caption ${state.caption}`, `focus ${state.focus}`);
-        const failure = this.lastFailure;
-        lines.push(`failure ${failure ? [failure.kind, failure.box].filter(Boolean).join(' ') : 'none'}`);
-        out.write(`${lines.join('\n')}\n`);
-        this.lastFailure = null;
-        return null;
-    }
 }
