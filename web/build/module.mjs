@@ -12,17 +12,27 @@ import { WEB } from './paths.mjs';
 
 // A core's exports (web/core_exports.json, web/overview_exports.json) are exactly what its
 // wrapper (web/src/core.js, web/src/overview_core.js) calls: an export the wrapper does not
-// know of, or a call the core does not export, stops the build.
+// know of, or a call the core does not export, stops the build. What both wrappers share
+// (web/src/wasm_texts.js) calls only the functions a wrapper hands it, so a call it named
+// itself would escape the check: naming one stops the build too.
 const CORE_WRAPPERS = [
     ['core_exports.json', 'core.js'],
     ['overview_exports.json', 'overview_core.js'],
 ];
+const SHARED_WRAPPER = 'wasm_texts.js';
 
-export async function checkCoreExports(wrappers = CORE_WRAPPERS) {
+const calledIn = async (wrapperFile) =>
+    new Set((await readFile(path.join(WEB, 'src', wrapperFile), 'utf8')).match(/\b_rotasi_\w+/g));
+
+export async function checkCoreExports(wrappers = CORE_WRAPPERS, shared = SHARED_WRAPPER) {
+    const named = [...await calledIn(shared)];
+    if (named.length) {
+        throw new Error(`web/src/${shared} names a core's function instead of taking it from `
+            + `the wrapper: ${named.join(', ')}`);
+    }
     for (const [exports, wrapperFile] of wrappers) {
         const exported = new Set(JSON.parse(await readFile(path.join(WEB, exports), 'utf8')));
-        const wrapper = await readFile(path.join(WEB, 'src', wrapperFile), 'utf8');
-        const called = new Set(wrapper.match(/\b_rotasi_\w+/g));
+        const called = await calledIn(wrapperFile);
         const unknown = [...called].filter((name) => !exported.has(name));
         const unused = [...exported].filter((name) => !called.has(name));
         if (unknown.length) {

@@ -2,43 +2,23 @@
 // is web/core_exports.json, which the build checks against this file), carrying strings
 // and numbers across the core's memory and nothing more. Every rule stays in the core, and
 // so does the shape of what crosses: the sentence sets, the failure's arguments and the
-// drawing's layout are read from the core's form.
+// drawing's layout are read from the core's form. Texts cross as both cores' wrappers
+// carry them (WasmTexts).
 
-import { sentenceTexts } from './texts.js';
+import { WasmTexts } from './wasm_texts.js';
 
-const encoder = new TextEncoder();
-const decoder = new TextDecoder();
-
-export class Core {
+export class Core extends WasmTexts {
     constructor(module) {
-        this.module = module;
-    }
-
-    string(pointer) {
-        const heap = this.module.HEAPU8;
-        let end = pointer;
-        while (heap[end] !== 0) end++;
-        return decoder.decode(heap.subarray(pointer, end));
-    }
-
-    // Writes a text into the core's room for texts on their way in, for the function
-    // called next to take. Making room may grow the core's memory, which replaces HEAPU8,
-    // so the view is read only after the room is made.
-    put(text) {
-        const bytes = encoder.encode(text);
-        const at = this.module._rotasi_room(bytes.length);
-        this.module.HEAPU8.set(bytes, at);
+        super(module, {
+            room: module._rotasi_room,
+            language: module._rotasi_interface_language,
+            setSentence: module._rotasi_set_sentence,
+        });
     }
 
     setText(box, text) {
         this.put(text);
         this.module._rotasi_set_text(box);
-    }
-
-    // "id" or "en" for the languages the browser asks for, most wanted first.
-    interfaceLanguage(languages) {
-        this.put(languages.join(','));
-        return this.string(this.module._rotasi_interface_language());
     }
 
     // The window's design: twips per pixel, client and picture sizes, the controls; and
@@ -53,17 +33,6 @@ export class Core {
     morePanel() {
         this.more ??= JSON.parse(this.string(this.module._rotasi_more_panel()));
         return this.more;
-    }
-
-    // Hands the core every sentence it fills in, in the language of `texts` (a Texts), the
-    // English source where the language has none.
-    setSentences(texts) {
-        this.form().sentences.forEach(({ name }, set) => {
-            sentenceTexts(this.form(), texts, name).forEach((text, index) => {
-                this.put(text);
-                this.module._rotasi_set_sentence(set, index);
-            });
-        });
     }
 
     // The sentence the window shows for a failure (as click and openLink give it), with
