@@ -8,7 +8,8 @@
 // esbuild) and the texts' catalogue inside it, the first frame written in
 // (web/src/first_frame.js), and a content security policy holding the hashes of the very
 // texts inlined (web/build/page.mjs). The texts come from the program's Qt Linguist files
-// (translations/*.ts, or TRANSLATIONS_DIR; web/build/catalogue.mjs).
+// (translations/*.ts, or TRANSLATIONS_DIR; web/build/catalogue.mjs), which must hold every
+// word the pages ask for (web/build/words.mjs).
 //
 // Beside index.html go the rest of the page's code (web/src/ready.js with the core's loader
 // and the log's styles, web/steps.css), which the start-up fetches with the core once the
@@ -36,6 +37,7 @@ import { ROOT } from './build/paths.mjs';
 import { sitePictures } from './build/pictures.mjs';
 import { precompress } from './build/precompress.mjs';
 import { writeServiceWorker } from './build/service_worker.mjs';
+import { checkAskedWords } from './build/words.mjs';
 import { loadCore } from './load_core.mjs';
 import { SITE_LANGUAGE, backgroundFiles, contentName } from './site_rules.mjs';
 import { firstFrame } from './src/first_frame.js';
@@ -75,11 +77,10 @@ async function placeFiles(folder, form, coreFolder, entry) {
     await folder.place('manifest.webmanifest', webManifest(entry, folder.names));
 }
 
-// The first frame in the build's language, and the texts the page keeps: only those it
-// shows, those inside the page (`catalogue`) and those that come with the second panel
-// (`later`).
-async function firstFrameOf(core, form, translations) {
-    const every = await catalogueOf(translations);
+// The first frame in the build's language, and the texts the page keeps of `every` text of
+// the program (catalogueOf): only those it shows, those inside the page (`catalogue`) and
+// those that come with the second panel (`later`).
+function firstFrameOf(core, form, every) {
     const catalogue = pageCatalogue(every);
     const texts = new Texts(catalogue, core.interfaceLanguage([SITE_LANGUAGE]));
     return { frame: firstFrame(core, texts, form), catalogue,
@@ -108,12 +109,14 @@ async function pageCode(folder, coreFolder, frame, laterTexts) {
 export async function buildSite({ core: coreFolder, site,
     translations = path.join(ROOT, 'translations') }) {
     await checkCoreExports();
+    const every = await catalogueOf(translations);
+    await checkAskedWords(every);
     const folder = await SiteFolder.emptied(site);
     const core = await loadCore(coreFolder);
     const form = core.form();
     const entry = await desktopEntry();
     await placeFiles(folder, form, coreFolder, entry);
-    const { frame, catalogue, later: laterTexts } = await firstFrameOf(core, form, translations);
+    const { frame, catalogue, later: laterTexts } = firstFrameOf(core, form, every);
     const { script, styles, later } = await pageCode(folder, coreFolder, frame, laterTexts);
     const { names } = folder;
     await folder.write('index.html', await pageHtml({
@@ -121,7 +124,7 @@ export async function buildSite({ core: coreFolder, site,
         style: await pageStyle(frame, names), entry, names, form,
     }));
     const overview = await buildOverview({ folder: new SiteFolder(site), coreFolder,
-        catalogue: await catalogueOf(translations), names });
+        catalogue: every, names });
     // The class overview and the QR code's encoder are kept once asked for: a student's
     // first visit fetches neither.
     await writeServiceWorker(site, names, backgroundFiles(form), [overview, [names['qr.js']]]);

@@ -1,8 +1,8 @@
-// The browser page's own words, which no C++ code shows: marked here so that lupdate keeps
-// them in translations/*.ts beside the window's, and the page reads them from there by
-// context and key (web/src/steps.js, link_qr.js and overview_texts.js hold the English
-// sources the page shows where a translation is missing). Compiled nowhere; read only by
-// lupdate (CMakeLists.txt).
+// The browser page's own words, which no C++ code shows: marked here, their English source
+// and key in one place, so that lupdate keeps them in translations/*.ts beside the
+// window's. The page keeps no copy: its build takes every word it asks for from there, by
+// context and key, in English and Indonesian alike, and stops where one is missing
+// (web/build/words.mjs). Compiled nowhere; read only by lupdate (CMakeLists.txt).
 #include "runtime/sentence_mark.h"
 
 namespace {

@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { buildSite } from '../../web/build_site.mjs';
+import { askedWords } from '../../web/build/words.mjs';
 import { CORE_BUILD, siteCore, startTriangle } from './drivers.mjs';
 import { BROWSER, PAGES_AT_ONCE, startBrowser, withActiveWindow } from './page.mjs';
 import { Texts } from '../../web/src/texts.js';
@@ -84,6 +85,17 @@ ${messages.map(([source, comment, translation]) => `    <message>
 </context>`).join('\n')}
 </TS>
 `;
+
+// `entries` with every word the page asks for by name, without which it is not built, each
+// with its key as its text, but for those `leftOut` and Qt's own ("Context||source").
+async function withAskedWords(entries, translate, leftOut = []) {
+    for (const key of (await askedWords()).keys()) {
+        if (key.includes('||') || leftOut.includes(key)) continue;
+        const [context, comment] = key.split('|');
+        (entries[context] ??= []).push([key, comment, translate(key)]);
+    }
+    return entries;
+}
 
 // Firefox acts on a tap or a key only in its active window, which pages run side by side
 // take from each other: there the pages run one at a time.
@@ -403,15 +415,15 @@ describe('the page', { concurrency: BROWSER === 'firefox' ? 1 : PAGES_AT_ONCE },
         builtSites.push(folder);
         const translations = path.join(folder, 'translations');
         await mkdir(translations);
-        const messages = (translate) => ({
+        const messages = (translate) => withAskedWords({
             Panel: [['x', 'trx placeholder', translate('x')], ['Moves it', 'cmd_translasi tooltip',
                 translate('Menggeser')]],
             Failure: [['%1 could not be done: %2.', 'message', translate('%1 gagal: %2.')],
                 ['a number is too large', 'overflow', translate('angka terlalu besar')]],
             QPlatformTheme: [['OK', '', translate('Oke')]],
-        });
-        await writeFile(path.join(translations, 'rotasi_id.ts'), TS('id_ID', messages((t) => t)));
-        await writeFile(path.join(translations, 'rotasi_en.ts'), TS('en_US', messages(() => '')));
+        }, translate);
+        await writeFile(path.join(translations, 'rotasi_id.ts'), TS('id_ID', await messages((t) => t)));
+        await writeFile(path.join(translations, 'rotasi_en.ts'), TS('en_US', await messages(() => '')));
         const site = path.join(folder, 'site');
         await buildSite({ core: CORE_BUILD, site, translations });
         // The pictures and the core are as built; only the texts differ.
@@ -436,6 +448,24 @@ describe('the page', { concurrency: BROWSER === 'firefox' ? 1 : PAGES_AT_ONCE },
                 await close();
             }
         }
+    });
+
+    test('a build stops where a language lacks a word the page asks for', async () => {
+        const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-texts-'));
+        builtSites.push(folder);
+        const translations = path.join(folder, 'translations');
+        await mkdir(translations);
+        const ok = (translate) => ({ QPlatformTheme: [['OK', '', translate('OK')]] });
+        await writeFile(path.join(translations, 'rotasi_en.ts'),
+            TS('en_US', await withAskedWords(ok(() => ''), () => '')));
+        await writeFile(path.join(translations, 'rotasi_id.ts'),
+            TS('id_ID', await withAskedWords(ok((t) => t), (t) => t, ['Task|qr'])));
+        await assert.rejects(buildSite({ core: CORE_BUILD, site: path.join(folder, 'site'), translations }),
+            (error) => {
+                assert.match(error.message,
+                    /\nweb\/src\/link_qr\.js asks for "Task\|qr", not in rotasi_id\.ts$/);
+                return true;
+            });
     });
 
     test('the site holds nothing from another host', async () => {

@@ -3,7 +3,7 @@
 // installable app, and a content security policy no part of a session runs into.
 //   node --test tests/web/site_test.mjs
 import assert from 'node:assert/strict';
-import { mkdir, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
+import { copyFile, mkdir, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -221,10 +221,12 @@ test('after one visit the class overview opens and reads a chat with the server 
 });
 
 test('a new build replaces the kept one whole on the next visit', async () => {
-    // Another build of the same page: only its texts differ (none at all), so its index.html
-    // and its worker do, while the core and the pictures keep their names.
+    // Another build of the same page: only its texts differ (English alone), so its
+    // index.html and its worker do, while the core and the pictures keep their names.
     const folder = await mkdtemp(path.join(tmpdir(), 'rotasi-next-build-'));
     await mkdir(path.join(folder, 'translations'));
+    await copyFile(path.join(ROOT, 'translations', 'rotasi_en.ts'),
+        path.join(folder, 'translations', 'rotasi_en.ts'));
     const next = path.join(folder, 'site');
     await buildSite({ core: CORE_BUILD, site: next, translations: path.join(folder, 'translations') });
     let server = await countingServer();
@@ -236,14 +238,14 @@ test('a new build replaces the kept one whole on the next visit', async () => {
         return page;
     };
     const seen = (page) => page.evaluate(async () => ({
-        texts: document.getElementById('catalogue').textContent !== '{}',
+        indonesian: 'id' in JSON.parse(document.getElementById('catalogue').textContent),
         caches: await caches.keys(),
     }));
     try {
         const first = await visit();
         await first.waitForFunction(() => navigator.serviceWorker.controller !== null);
         const kept = await seen(first);
-        assert.equal(kept.texts, true);
+        assert.equal(kept.indonesian, true);
         assert.equal(kept.caches.length, 1);
         // The class overview opened once is kept from then on.
         await first.goto(`${server.address}rekap.html`);
@@ -262,7 +264,7 @@ test('a new build replaces the kept one whole on the next visit', async () => {
 
         const third = await visit();
         const now = await seen(third);
-        assert.equal(now.texts, false, 'the new build\'s page');
+        assert.equal(now.indonesian, false, 'the new build\'s page');
         assert.equal(now.caches.length, 1);
         assert.notEqual(now.caches[0], kept.caches[0]);
         // The new page and its core work offline together.
@@ -270,11 +272,11 @@ test('a new build replaces the kept one whole on the next visit', async () => {
         server.stop();
         await third.reload();
         await whenReady(third);
-        assert.equal((await seen(third)).texts, false);
+        assert.equal((await seen(third)).indonesian, false);
         // The new build kept the class overview too, its own.
         await third.goto(`${server.address}rekap.html`);
         await whenReady(third);
-        assert.equal((await seen(third)).texts, false);
+        assert.equal((await seen(third)).indonesian, false);
     } finally {
         server.stop();
         await context.close();

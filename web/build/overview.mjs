@@ -8,7 +8,7 @@ import path from 'node:path';
 import { loadOverviewCore } from '../load_core.mjs';
 import { SITE_LANGUAGE, TITLE_BAR_COLOUR, PAGE_COLOUR } from '../site_rules.mjs';
 import { escape } from '../src/markup.js';
-import { OVERVIEW_WORDS, overviewCatalogue } from '../src/overview_texts.js';
+import { overviewCatalogue, word } from '../src/overview_texts.js';
 import { Texts } from '../src/texts.js';
 import { bundled, provided } from './module.mjs';
 import { inlined, minifiedStyle, sha256Source } from './page.mjs';
@@ -42,7 +42,8 @@ function filled(template, slots, texts) {
             const value = slots[name];
             return typeof value === 'object' ? value.html : escape(value);
         }
-        if (name in OVERVIEW_WORDS) return escape(texts.get(name) ?? OVERVIEW_WORDS[name]);
+        const text = word(texts, name);
+        if (text) return escape(text);
         throw new Error(`nothing fills ${whole} in web/${OVERVIEW_PAGE}`);
     });
 }

@@ -4,14 +4,6 @@
 // the page instead). A click, Escape or the browser's own way out ends it. The encoder
 // (qr.js) is fetched the first time a link is made.
 
-// The words, by key, with their English sources where the translations have none.
-export const QR_WORDS = {
-    'Task|qr': 'The link as a QR code',
-    'Task|full screen': 'Full screen',
-    'Task|qr too long': 'This link is too long for a QR code: send it as text.',
-    'Task|qr not loaded': 'The QR code could not be drawn without a network; the link works all the same.',
-};
-
 export class LinkQr {
     // `figure` holds the code and the button; `load` fetches the encoder's module; `say`
     // shows a note; `word(key)` is a text in the page's language.

@@ -1,23 +1,11 @@
-// The class overview page's texts: its own words (context "Overview", beside the core's
-// overview sentences), with their English sources, which show where the translations have
-// none; and which of the program's texts the page keeps.
+// The class overview page's texts: which of the program's texts the page keeps, its own
+// words (context "Overview", beside the core's overview sentences, all from the
+// translations; the page's elements name theirs in data-text, web/rekap.html) and the
+// target's corners.
 import { Texts } from './texts.js';
 
-// The page's own words by key, with their English sources. The page's elements name theirs
-// in data-text (web/rekap.html).
-export const OVERVIEW_WORDS = {
-    'Overview|title': 'Class overview',
-    'Overview|paste': 'Paste a chat, or the links the students sent, here:',
-    'Overview|open': 'Open files',
-    'Overview|drop': 'or drop chat exports (.txt) anywhere on this page.',
-    'Overview|print': 'Print',
-    'Overview|files': 'Read from: %1',
-    'Overview|target': 'Target: %1',
-    'Overview|show steps': 'Show',
-    'Overview|open replay': 'Open these steps in Rotasi',
-    'Overview|try': 'Try %1',
-    'Overview|not loaded': 'The overview could not be made: %1. Reload the page to try again.',
-};
+// The context of the page's own words and of the core's overview sentences.
+const OVERVIEW = 'Overview';
 
 // The target's corners as a screen reader hears the triangle's (context Triangle).
 const CORNERS = 'Triangle|description';
@@ -28,17 +16,19 @@ const CORNERS = 'Triangle|description';
 // text it shows in that language ({language: {key: text}}), the source where a message
 // has no translation.
 export function overviewCatalogue(catalogue, sets) {
-    const keys = new Set([CORNERS, ...Object.keys(OVERVIEW_WORDS)]);
+    const keys = new Set([CORNERS]);
     for (const { context, keys: setKeys } of sets)
         for (const key of setKeys) keys.add(`${context}|${key}`);
+    const kept = (key) => keys.has(key) || key.startsWith(`${OVERVIEW}|`);
     return Object.fromEntries(Object.entries(catalogue).map(([language, entries]) =>
-        [language, Object.fromEntries(Object.entries(entries).filter(([key]) => keys.has(key))
+        [language, Object.fromEntries(Object.entries(entries).filter(([key]) => kept(key))
             .map(([key, { source, translation }]) => [key, translation || source]))]));
 }
 
-// The page's word for `key` in the language of `texts` (a Texts), else its English source.
+// The page's word for `key` in the language of `texts` (a Texts); the build made sure the
+// translations hold it.
 export function word(texts, key) {
-    return texts.get(key) ?? OVERVIEW_WORDS[key] ?? '';
+    return texts.get(key) ?? '';
 }
 
 // A target's corners, "ax,ay,bx,by,cx,cy" as a link writes them, as the page shows them:

@@ -10,7 +10,7 @@
 // steps shown. The section folds away, and the page remembers that it was folded. A
 // feature of the page (see page.js).
 
-import { LinkQr, QR_WORDS } from './link_qr.js';
+import { LinkQr } from './link_qr.js';
 import { sentenceTexts } from './texts.js';
 
 // What the page keeps between visits: that the log was folded (and, the same way, that
@@ -18,14 +18,6 @@ import { sentenceTexts } from './texts.js';
 // sends steps under.
 const FOLDED = 'rotasi-steps-folded';
 const NAME = 'rotasi-name';
-
-// The log's own words that the translations may not have yet, with their English sources.
-const WORDS = {
-    ...QR_WORDS,
-    'Task|name': 'Your name',
-    'Steps|print': 'Print',
-    'Steps|class overview': 'Class overview',
-};
 
 function rememberedName() {
     try {
@@ -130,7 +122,7 @@ export class StepLog {
     }
 
     adopt(page) {
-        const text = (key) => page.texts.get(key) ?? WORDS[key] ?? '';
+        const text = (key) => page.texts.get(key) ?? '';
         this.text = text;
 
         this.title.textContent = text('Steps|title');
