@@ -8,13 +8,13 @@
 // of what they hand over (the sentence sets, the failure's arguments, the drawing's
 // layout) are in the form's JSON (rotasi_form), which the page reads them from.
 
+#include "binding_texts.h"
 #include "form/command.h"
 #include "form/design.h"
 #include "form/form_json.h"
 #include "form/more_design.h"
 #include "log_json.h"
 #include "runtime/failure.h"
-#include "runtime/language.h"
 #include "runtime/number_text.h"
 #include "scene/caption.h"
 #include "scene/segment_clip.h"
@@ -88,8 +88,6 @@ struct BindingState {
     Session session;
     // The panel as the page last handed it over; a click reads it like the window's panel.
     PanelValues panel;
-    std::string room; // a text on its way in, see rotasi_room
-    std::string text; // the last text handed out
     std::string box; // the box it blames, if any
     Command stopped = Command::Reset; // the command of the step a replay stopped at
     std::array<std::string, kFailureArguments.size()> failureArguments;
@@ -102,18 +100,6 @@ BindingState& state()
 {
     static BindingState instance;
     return instance;
-}
-
-const char* handOut(std::string text)
-{
-    state().text = std::move(text);
-    return state().text.c_str();
-}
-
-// The text the page last wrote into the room, which it leaves empty.
-std::string takeRoom()
-{
-    return std::exchange(state().room, {});
 }
 
 // Whether a number the page gives names one of `count` things.
@@ -170,21 +156,10 @@ std::string endpointsText(const Line& line)
 
 extern "C" {
 
-// Room for a text of the given length in UTF-8 bytes on its way into the core: the page
-// writes it there and then calls the function that takes it (rotasi_set_text,
-// rotasi_interface_language, rotasi_open_link, rotasi_task_query,
-// rotasi_set_failure_argument or rotasi_set_sentence).
-char* rotasi_room(std::uint32_t bytes)
-{
-    state().room.assign(bytes, '\0');
-    return state().room.data();
-}
-
-// "id" or "en" for the languages in the room, comma-separated, chosen as the window chooses.
-const char* rotasi_interface_language()
-{
-    return interfaceLanguage(takeRoom());
-}
+// The room for texts on their way in (rotasi_room) and the language chosen for those in it
+// (rotasi_interface_language) are both modules' (binding_texts.h). Here rotasi_set_text,
+// rotasi_open_link, rotasi_task_query, rotasi_set_failure_argument and rotasi_set_sentence
+// take a text from the room.
 
 // Takes the text in the room as the box's text, a box of either panel.
 void rotasi_set_text(int box)

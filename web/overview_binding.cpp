@@ -4,9 +4,9 @@
 // and reads the overview back as JSON; every rule stays in the core. The functions the
 // page may call are listed in overview_exports.json, from which the build exports them.
 
+#include "binding_texts.h"
 #include "form/form_json.h"
 #include "overview/class_overview.h"
-#include "runtime/language.h"
 #include "runtime/number_text.h"
 #include "session/session.h"
 
@@ -33,25 +33,12 @@ constexpr std::array kSessionSets {
 struct BindingState {
     Session language; // holds the sentences in the page's language
     OverviewPatterns patterns { kOverviewSentences };
-    std::string room; // a text on its way in, see rotasi_overview_room
-    std::string text; // the last text handed out
 };
 
 BindingState& state()
 {
     static BindingState instance;
     return instance;
-}
-
-const char* handOut(std::string text)
-{
-    state().text = std::move(text);
-    return state().text.c_str();
-}
-
-std::string takeRoom()
-{
-    return std::exchange(state().room, {});
 }
 
 std::string sentenceSets()
@@ -106,23 +93,13 @@ std::string overviewJson(const ClassOverview& overview)
 
 extern "C" {
 
-// Room for a text of the given length in UTF-8 bytes on its way into the core: the page
-// writes it there and then calls the function that takes it.
-char* rotasi_overview_room(std::uint32_t bytes)
-{
-    state().room.assign(bytes, '\0');
-    return state().room.data();
-}
-
-// "id" or "en" for the languages in the room, comma-separated, chosen as the window chooses.
-const char* rotasi_overview_language()
-{
-    return interfaceLanguage(takeRoom());
-}
+// The room for texts on their way in (rotasi_room) and the language chosen for those in it
+// (rotasi_interface_language) are both modules' (binding_texts.h). Here rotasi_set_sentence
+// and rotasi_overview_read take a text from the room.
 
 // What the page needs to know first, as JSON: {"largestChat": the most bytes read of a
 // text, "sentences": the sets it hands over (as sentenceSetsJson writes them), in the order
-// rotasi_overview_set_sentence numbers them}.
+// rotasi_set_sentence numbers them}.
 const char* rotasi_overview_form()
 {
     return handOut("{\"largestChat\":" + std::to_string(kLargestChat)
@@ -131,7 +108,7 @@ const char* rotasi_overview_form()
 
 // Takes the text in the room as sentence `index` of set `set`, numbered as the form's
 // "sentences" lists them.
-void rotasi_overview_set_sentence(int set, int index)
+void rotasi_set_sentence(int set, int index)
 {
     if (set < 0 || index < 0) return;
     const auto at = static_cast<std::size_t>(set);

@@ -11,38 +11,32 @@ import * as esbuild from 'esbuild';
 import { WEB } from './paths.mjs';
 
 // A core's exports (web/core_exports.json, web/overview_exports.json) are exactly what its
-// wrapper (web/src/core.js, web/src/overview_core.js) calls: an export the wrapper does not
-// know of, or a call the core does not export, stops the build. What both wrappers share
-// (web/src/wasm_texts.js) calls only the functions a wrapper hands it, so a call it named
-// itself would escape the check: naming one stops the build too.
+// wrapper (web/src/core.js, web/src/overview_core.js) calls, with what both wrappers share
+// (web/src/wasm_texts.js): an export the wrapper does not know of, or a call the core does
+// not export, stops the build.
 const CORE_WRAPPERS = [
     ['core_exports.json', 'core.js'],
     ['overview_exports.json', 'overview_core.js'],
 ];
 const SHARED_WRAPPER = 'wasm_texts.js';
 
-const calledIn = async (wrapperFile) =>
-    new Set((await readFile(path.join(WEB, 'src', wrapperFile), 'utf8')).match(/\b_rotasi_\w+/g));
+async function calledIn(wrapperFile) {
+    const text = await readFile(path.join(WEB, 'src', wrapperFile), 'utf8');
+    return text.match(/\b_rotasi_\w+/g) ?? [];
+}
 
 export async function checkCoreExports(wrappers = CORE_WRAPPERS, shared = SHARED_WRAPPER) {
-    const named = [...await calledIn(shared)];
-    if (named.length) {
-        throw new Error(`web/src/${shared} names a core's function instead of taking it from `
-            + `the wrapper: ${named.join(', ')}`);
-    }
+    const sharedCalls = await calledIn(shared);
     for (const [exports, wrapperFile] of wrappers) {
         const exported = new Set(JSON.parse(await readFile(path.join(WEB, exports), 'utf8')));
-        const called = await calledIn(wrapperFile);
+        const called = new Set([...await calledIn(wrapperFile), ...sharedCalls]);
         const unknown = [...called].filter((name) => !exported.has(name));
         const unused = [...exported].filter((name) => !called.has(name));
-        if (unknown.length) {
-            throw new Error(`web/src/${wrapperFile} calls what web/${exports} does not list: `
-                + unknown.join(', '));
-        }
-        if (unused.length) {
-            throw new Error(`web/${exports} lists what web/src/${wrapperFile} never calls: `
-                + unused.join(', '));
-        }
+        const wrapper = `web/src/${wrapperFile} (with web/src/${shared})`;
+        if (unknown.length)
+            throw new Error(`${wrapper} calls what web/${exports} does not list: ${unknown.join(', ')}`);
+        if (unused.length)
+            throw new Error(`web/${exports} lists what ${wrapper} never calls: ${unused.join(', ')}`);
     }
 }
 

@@ -3,19 +3,11 @@
 // and numbers across the core's memory and nothing more. Every rule stays in the core, and
 // so does the shape of what crosses: the sentence sets, the failure's arguments and the
 // drawing's layout are read from the core's form. Texts cross as both cores' wrappers
-// carry them (WasmTexts).
+// carry them, and the calls both cores answer alike are made there (WasmTexts).
 
 import { WasmTexts } from './wasm_texts.js';
 
 export class Core extends WasmTexts {
-    constructor(module) {
-        super(module, {
-            room: module._rotasi_room,
-            language: module._rotasi_interface_language,
-            setSentence: module._rotasi_set_sentence,
-        });
-    }
-
     setText(box, text) {
         this.put(text);
         this.module._rotasi_set_text(box);

@@ -2,19 +2,12 @@
 // exports (the list is web/overview_exports.json, which the build checks against this
 // file), carrying texts across the module's memory and nothing more. The overview itself,
 // every rule of reading a chat and replaying its links, stays in the core. Texts cross as
-// both cores' wrappers carry them (WasmTexts).
+// both cores' wrappers carry them, and the calls both cores answer alike are made there
+// (WasmTexts).
 
 import { WasmTexts } from './wasm_texts.js';
 
 export class OverviewCore extends WasmTexts {
-    constructor(module) {
-        super(module, {
-            room: module._rotasi_overview_room,
-            language: module._rotasi_overview_language,
-            setSentence: module._rotasi_overview_set_sentence,
-        });
-    }
-
     // { largestChat, sentences }: the most bytes of a text the core reads, and the sets of
     // sentences it fills in. Read once.
     form() {

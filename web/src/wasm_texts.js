@@ -1,10 +1,9 @@
 // Texts across a WebAssembly core's memory, as both page cores' wrappers carry them (Core
 // in core.js, OverviewCore in overview_core.js): a C string read out of the module's memory,
-// a text or bytes written into the core's room for what is on its way in, and the two calls
-// both cores answer, the interface's language and the sentences the core fills in. Each
-// wrapper hands over its own module's functions for them (`calls`): the build checks every
-// function a wrapper calls against its exports' list by reading the wrapper
-// (web/build/module.mjs), so this file names none.
+// a text or bytes written into the core's room for what is on its way in, and the calls
+// both cores' bindings answer alike, the interface's language and the sentences the core
+// fills in (web/binding_texts.cpp and each binding's rotasi_set_sentence). The build checks
+// that each core exports exactly what its wrapper and this file call (web/build/module.mjs).
 
 import { sentenceTexts } from './texts.js';
 
@@ -12,12 +11,8 @@ const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
 export class WasmTexts {
-    // `calls`: the module's { room(bytes), the address of room for that many bytes;
-    // language(), the language chosen for those in the room; setSentence(set, index),
-    // which takes the text in the room as that sentence }.
-    constructor(module, calls) {
+    constructor(module) {
         this.module = module;
-        this.calls = calls;
     }
 
     string(pointer) {
@@ -32,14 +27,14 @@ export class WasmTexts {
     // view is read only after the room is made.
     put(data) {
         const bytes = typeof data === 'string' ? encoder.encode(data) : data;
-        const at = this.calls.room(bytes.length);
+        const at = this.module._rotasi_room(bytes.length);
         this.module.HEAPU8.set(bytes, at);
     }
 
     // "id" or "en" for the languages the browser asks for, most wanted first.
     interfaceLanguage(languages) {
         this.put(languages.join(','));
-        return this.string(this.calls.language());
+        return this.string(this.module._rotasi_interface_language());
     }
 
     // Hands the core every sentence it fills in, in the language of `texts` (a Texts), the
@@ -49,7 +44,7 @@ export class WasmTexts {
         form.sentences.forEach(({ name }, set) => {
             sentenceTexts(form, texts, name).forEach((text, index) => {
                 this.put(text);
-                this.calls.setSentence(set, index);
+                this.module._rotasi_set_sentence(set, index);
             });
         });
     }
