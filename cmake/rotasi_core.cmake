@@ -42,6 +42,7 @@ rotasi_layer(runtime SOURCES
     ${ROTASI_ROOT}/runtime/language.cpp
     ${ROTASI_ROOT}/runtime/number_text.cpp
     ${ROTASI_ROOT}/runtime/pattern.cpp
+    ${ROTASI_ROOT}/runtime/utf8.cpp
     ${ROTASI_ROOT}/runtime/val.cpp
     ${ROTASI_ROOT}/runtime/val_reading.cpp
 )

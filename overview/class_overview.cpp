@@ -5,6 +5,7 @@
 #include "runtime/number_text.h"
 #include "runtime/pattern.h"
 #include "runtime/sentence_mark.h"
+#include "runtime/utf8.h"
 #include "task/link.h"
 
 #include <algorithm>
@@ -131,21 +132,6 @@ void addTry(
     row->latest = std::move(made);
 }
 
-// How many bytes the well-formed UTF-8 character at `at` takes, 0 where none starts there.
-std::size_t sequenceLength(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) return 1;
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2
-        : lead >= 0xE0 && lead <= 0xEF                      ? 3
-        : lead >= 0xF0 && lead <= 0xF4                      ? 4
-                                                            : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
-    return length;
-}
-
 } // namespace
 
 const SentenceSet kOverviewSentences { "overview", "Overview", kSentences };
@@ -194,28 +180,14 @@ std::string shownName(std::string_view name)
     std::size_t characters = 0;
     bool blank = false;
     for (std::size_t i = 0; i < name.size();) {
-        const auto lead = static_cast<unsigned char>(name[i]);
-        const std::size_t length = sequenceLength(name, i);
-        // A byte that starts no well-formed character shows as U+FFFD, as a browser shows it.
+        const Utf8Sequence sequence = utf8SequenceAt(name, i);
+        // A byte that starts no well-formed character shows as U+FFFD, as a browser shows
+        // it, and the bytes after it are read afresh.
         const std::string_view character
-            = length == 0 ? std::string_view("\uFFFD") : name.substr(i, length);
-        i += length == 0 ? 1 : length;
-        // Controls, and the marks that reorder or hide text (U+200B to U+200F, U+202A to
-        // U+202E, U+2060 to U+206F, U+FEFF), are taken out.
-        const bool control = lead < 0x20 || lead == 0x7F
-            || (character.size() == 2 && lead == 0xC2
-                && static_cast<unsigned char>(character[1]) < 0xA0);
-        const bool mark = character.size() == 3
-            && ((character.substr(0, 2) == "\xE2\x80"
-                    && ((static_cast<unsigned char>(character[2]) >= 0x8B
-                            && static_cast<unsigned char>(character[2]) <= 0x8F)
-                        || (static_cast<unsigned char>(character[2]) >= 0xAA
-                            && static_cast<unsigned char>(character[2]) <= 0xAE)))
-                || (character.substr(0, 2) == "\xE2\x81"
-                    && static_cast<unsigned char>(character[2]) >= 0xA0
-                    && static_cast<unsigned char>(character[2]) <= 0xAF)
-                || character == "\xEF\xBB\xBF");
-        if (control || mark) continue;
+            = sequence.whole ? name.substr(i, sequence.length) : kReplacementCharacter;
+        i += sequence.whole ? sequence.length : 1;
+        // Controls, and the marks that reorder or hide text, are taken out.
+        if (isControlCharacter(character) || isInvisibleMark(character)) continue;
         if (character == " " || character == "\t") {
             blank = !shown.empty();
             continue;

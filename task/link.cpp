@@ -4,6 +4,7 @@
 #include "runtime/failure.h"
 #include "runtime/number_text.h"
 #include "runtime/sentence_mark.h"
+#include "runtime/utf8.h"
 #include "runtime/val.h"
 
 #include <algorithm>
@@ -323,7 +324,7 @@ Link readLink(std::string_view text)
     };
     const auto boxText = [&](const std::string& name) -> std::optional<std::string> {
         std::optional<std::string> value = once(name);
-        if (value && (characters(*value) > kLongestBoxText || holdsControlCharacter(*value)))
+        if (value && (characterCount(*value) > kLongestBoxText || holdsControlCharacter(*value)))
             return std::nullopt;
         return value;
     };
@@ -335,7 +336,7 @@ Link readLink(std::string_view text)
     if (axis == "x") link.option = Option::Option1;
     if (axis == "y") link.option = Option::Option2;
 
-    if (characters(query) > kLongestLink) {
+    if (characterCount(query) > kLongestLink) {
         link.problem = LinkProblem::TooLong;
         return link;
     }

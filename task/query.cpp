@@ -1,5 +1,7 @@
 #include "query.h"
 
+#include "runtime/utf8.h"
+
 namespace rotasi {
 
 namespace {
@@ -10,46 +12,6 @@ int hexValue(char c)
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-// The bytes from `at` that make one character: a well-formed UTF-8 sequence, or else the
-// longest start of one (at least its first byte), which a browser reads as one U+FFFD, as
-// Unicode recommends; `whole` says which.
-struct Sequence {
-    std::size_t length;
-    bool whole;
-};
-
-Sequence sequenceAt(std::string_view bytes, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(bytes[at]);
-    if (lead < 0x80) return { 1, true };
-    std::size_t length = 0;
-    // The second byte's range narrows after some leads: no overlong forms, no surrogates,
-    // nothing beyond U+10FFFF.
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return { 1, false };
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if (at + i >= bytes.size()) return { i, false };
-        const auto next = static_cast<unsigned char>(bytes[at + i]);
-        if (next < low || next > high) return { i, false };
-        low = 0x80;
-        high = 0xBF;
-    }
-    return { length, true };
 }
 
 // As a browser reads a query's name or value: "+" is a blank, %XX a byte, and bytes that
@@ -74,13 +36,13 @@ std::string decoded(std::string_view text)
     }
     const std::string_view read(bytes.data(), size);
     // Each byte gives at most one U+FFFD, three bytes.
-    constexpr std::string_view kReplacement = "\uFFFD";
-    std::string text8(read.size() * kReplacement.size(), '\0');
+    std::string text8(read.size() * kReplacementCharacter.size(), '\0');
     std::size_t length = 0;
     for (std::size_t at = 0; at < read.size();) {
-        const Sequence sequence = sequenceAt(read, at);
-        const std::string_view piece
-            = sequence.whole ? std::string_view(read.data() + at, sequence.length) : kReplacement;
+        const Utf8Sequence sequence = utf8SequenceAt(read, at);
+        const std::string_view piece = sequence.whole
+            ? std::string_view(read.data() + at, sequence.length)
+            : kReplacementCharacter;
         for (const char byte : piece)
             text8[length++] = byte;
         at += sequence.length;
@@ -90,29 +52,6 @@ std::string decoded(std::string_view text)
 }
 
 } // namespace
-
-// Characters, not bytes, of well-formed UTF-8.
-std::size_t characters(std::string_view text)
-{
-    std::size_t count = 0;
-    for (const char c : text)
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
-// U+0000 to U+001F, U+007F to U+009F: none of them a key types into a box.
-bool holdsControlCharacter(std::string_view text)
-{
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte < 0x20 || byte == 0x7F) return true;
-        if (byte == 0xC2 && at + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[at + 1]);
-            if (next >= 0x80 && next <= 0x9F) return true;
-        }
-    }
-    return false;
-}
 
 // The query of a link or the query alone, without "?" and without a fragment.
 std::string_view queryOf(std::string_view link)

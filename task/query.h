@@ -18,11 +18,4 @@ std::string_view queryOf(std::string_view link);
 // well-formed UTF-8 read as U+FFFD, one for each start of a sequence cut short.
 std::vector<std::pair<std::string, std::string>> queryParameters(std::string_view query);
 
-// Characters, not bytes, of UTF-8.
-std::size_t characters(std::string_view text);
-
-// Whether a text holds a control character (U+0000 to U+001F, U+007F to U+009F), none of
-// which a key types into a box.
-bool holdsControlCharacter(std::string_view text);
-
 } // namespace rotasi

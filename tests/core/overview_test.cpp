@@ -143,6 +143,12 @@ TEST(Overview, NamesAreShownAsTextAndCutShort)
     EXPECT_EQ(shownName("A\x80\x01"
                         "B\xE2\x80"),
         "A\uFFFDB\uFFFD\uFFFD");
+    // So do a surrogate, an overlong form and a number beyond U+10FFFF, a U+FFFD for each
+    // byte, as both front ends show them: a name holds only well-formed UTF-8.
+    EXPECT_EQ(shownName("A\xED\xA0\x80"
+                        "B\xE0\x80\xAE"
+                        "C\xF4\x90\x80\x80"),
+        "A\uFFFD\uFFFD\uFFFDB\uFFFD\uFFFD\uFFFDC\uFFFD\uFFFD\uFFFD\uFFFD");
 }
 
 TEST(Overview, HostilePastesAreBoundedAndSayWhatWasLeftOut)

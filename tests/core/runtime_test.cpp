@@ -5,6 +5,7 @@
 #include "runtime/hint_message.h"
 #include "runtime/language.h"
 #include "runtime/number_text.h"
+#include "runtime/utf8.h"
 #include "runtime/val.h"
 #include "runtime/val_reading.h"
 
@@ -468,4 +469,115 @@ TEST(InterfaceLanguage, IsIndonesianWheneverAnyWantedLanguageIs)
     };
     for (const auto& c : cases)
         EXPECT_STREQ(interfaceLanguage(c.wanted), c.language) << '"' << c.wanted << '"';
+}
+
+// One character of UTF-8 from outside, as a browser reads it: a well-formed sequence whole,
+// else the longest start of one, which becomes one U+FFFD.
+struct SequenceCase {
+    const char* name;
+    std::string bytes;
+    std::size_t at;
+    std::size_t length;
+    bool whole;
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Utf8Reads : public testing::TestWithParam<SequenceCase> { };
+
+TEST_P(Utf8Reads, OneCharacterOrTheStartOfOne)
+{
+    const SequenceCase& c = GetParam();
+    const Utf8Sequence sequence = utf8SequenceAt(c.bytes, c.at);
+    EXPECT_EQ(sequence.length, c.length);
+    EXPECT_EQ(sequence.whole, c.whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, Utf8Reads,
+    testing::Values(SequenceCase { "Ascii", "A", 0, 1, true },
+        SequenceCase { "Nul", std::string(1, '\0'), 0, 1, true },
+        SequenceCase { "TwoBytes", "\xC3\xA9", 0, 2, true },
+        SequenceCase { "ThreeBytes", "\xE2\x82\xAC", 0, 3, true },
+        SequenceCase { "FourBytes", "\xF0\x9F\x98\x80", 0, 4, true },
+        SequenceCase { "AfterAnother", "A\xE2\x82\xAC", 1, 3, true },
+        SequenceCase { "SmallestOfThree", "\xE0\xA0\x80", 0, 3, true },
+        SequenceCase { "SmallestOfFour", "\xF0\x90\x80\x80", 0, 4, true },
+        SequenceCase { "LargestCharacter", "\xF4\x8F\xBF\xBF", 0, 4, true },
+        SequenceCase { "BeyondTheLargest", "\xF4\x90\x80\x80", 0, 1, false },
+        SequenceCase { "OverlongTwo", "\xC0\xAF", 0, 1, false },
+        SequenceCase { "OverlongTwoHighest", "\xC1\xBF", 0, 1, false },
+        SequenceCase { "OverlongThree", "\xE0\x9F\xBF", 0, 1, false },
+        SequenceCase { "OverlongFour", "\xF0\x8F\xBF\xBF", 0, 1, false },
+        SequenceCase { "BeforeTheSurrogates", "\xED\x9F\xBF", 0, 3, true },
+        SequenceCase { "Surrogate", "\xED\xA0\x80", 0, 1, false },
+        SequenceCase { "LoneContinuation", "\x80", 0, 1, false },
+        SequenceCase { "LeadNeverUsed", "\xF5\x80\x80\x80", 0, 1, false },
+        SequenceCase { "ByteNeverUsed", "\xFF", 0, 1, false },
+        SequenceCase { "TwoCutShort", "\xC3", 0, 1, false },
+        SequenceCase { "ThreeCutShort", "\xE2\x82", 0, 2, false },
+        SequenceCase { "FourCutShort", "\xF0\x9F\x98", 0, 3, false },
+        SequenceCase { "CutShortByAscii",
+            "\xE2\x82"
+            "A",
+            0, 2, false },
+        SequenceCase { "CutShortByALead", "\xF0\x9F\xE2\x82\xAC", 0, 2, false }),
+    CaseName());
+
+// Which characters are controls, and which marks reorder or hide text: those a name shown
+// to a teacher leaves out, and a link's box text may not hold.
+TEST(Utf8, ControlsAndInvisibleMarks)
+{
+    const struct {
+        const char* character;
+        bool control;
+        bool mark;
+    } cases[] = {
+        { "\x01", true, false },
+        { "\x1F", true, false },
+        { " ", false, false },
+        { "~", false, false },
+        { "\x7F", true, false },
+        { "\xC2\x80", true, false }, // U+0080, the first C1 control
+        { "\xC2\x9F", true, false }, // U+009F, the last
+        { "\xC2\xA0", false, false }, // the no-break space
+        { "\xC3\xA9", false, false },
+        { "\xE2\x80\x8A", false, false }, // U+200A, a space that shows
+        { "\xE2\x80\x8B", false, true }, // U+200B, zero width space
+        { "\xE2\x80\x8F", false, true }, // U+200F, right-to-left mark
+        { "\xE2\x80\x90", false, false }, // U+2010, a hyphen
+        { "\xE2\x80\xA9", false, false }, // U+2029
+        { "\xE2\x80\xAA", false, true }, // U+202A, left-to-right embedding
+        { "\xE2\x80\xAE", false, true }, // U+202E, right-to-left override
+        { "\xE2\x80\xAF", false, false }, // U+202F, narrow no-break space
+        { "\xE2\x81\x9F", false, false }, // U+205F, medium mathematical space
+        { "\xE2\x81\xA0", false, true }, // U+2060, word joiner
+        { "\xE2\x81\xA6", false, true }, // U+2066, left-to-right isolate
+        { "\xE2\x81\xA9", false, true }, // U+2069, pop directional isolate
+        { "\xE2\x81\xAF", false, true }, // U+206F
+        { "\xE2\x81\xB0", false, false }, // U+2070, superscript zero
+        { "\xEF\xBB\xBF", false, true }, // U+FEFF, byte order mark
+        { "\xEF\xBF\xBD", false, false }, // U+FFFD
+        { "\xF0\x9F\x98\x80", false, false },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isControlCharacter(c.character), c.control)
+            << testing::PrintToString(c.character);
+        EXPECT_EQ(isInvisibleMark(c.character), c.mark) << testing::PrintToString(c.character);
+    }
+}
+
+// A control anywhere in a text, and the characters counted, whatever bytes surround them.
+TEST(Utf8, TextsHoldingControlsAndTheirLength)
+{
+    EXPECT_TRUE(holdsControlCharacter("ab\x01"));
+    EXPECT_TRUE(holdsControlCharacter("a\xC2\x85z"));
+    EXPECT_TRUE(holdsControlCharacter("\xE2\x09"));
+    EXPECT_FALSE(holdsControlCharacter("a\xC2"));
+    EXPECT_FALSE(holdsControlCharacter("\xE2\x80\x8B\xC2\xA0"));
+    EXPECT_FALSE(holdsControlCharacter(""));
+    EXPECT_EQ(characterCount("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), 4u);
+    EXPECT_EQ(characterCount(""), 0u);
 }

@@ -1,11 +1,12 @@
 // libFuzzer target: any text a teacher pastes or drops (anyone in a chat group can write
-// it) reads into an overview without a crash, every name shown as text with no control or
-// reordering mark and cut short, every row from a link picked out of it, and the notes
-// saying what was left out.
+// it) reads into an overview without a crash, every name shown as well-formed UTF-8 with
+// no control or reordering mark and cut short, every row from a link picked out of it, and
+// the notes saying what was left out.
 
 #include "overview/chat_reader.h"
 #include "overview/class_overview.h"
 #include "overview/link_scan.h"
+#include "runtime/utf8.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,14 +17,6 @@ namespace {
 void check(bool condition)
 {
     if (!condition) std::abort();
-}
-
-std::size_t characters(std::string_view text)
-{
-    std::size_t count = 0;
-    for (const char c : text)
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
 }
 
 } // namespace
@@ -43,7 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const OverviewTask& task : overview.tasks) {
         for (const OverviewRow& row : task.rows) {
             rows += 1 + row.earlier.size();
-            check(characters(row.name) <= kLongestName + 1);
+            check(characterCount(row.name) <= kLongestName + 1);
+            for (std::size_t at = 0; at < row.name.size();) {
+                const Utf8Sequence character = utf8SequenceAt(row.name, at);
+                check(character.whole);
+                at += character.length;
+            }
             for (const char c : row.name)
                 check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
             check(row.name.find("\u202e") == std::string::npos);
