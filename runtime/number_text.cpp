@@ -1,5 +1,7 @@
 #include "number_text.h"
 
+#include "val.h"
+
 #include <cmath>
 #include <cstdint>
 #include <fmt/compile.h>
@@ -104,6 +106,50 @@ template <typename Float> std::string shortestText(Float value)
     return decimal.negative ? "-" + text : text;
 }
 
+// Beyond this every double is a whole number already, and a fixed layout would only
+// write out the digits of its binary value.
+constexpr double kFixedBelow = 1e15;
+constexpr int kMostDecimals = 12;
+
+// A value rounded to at most `decimals` (0 to kMostDecimals) decimals, as printf's "%.Nf"
+// rounds (exactly, ties to even), less the trailing zeros and never "-0"; worked out in
+// whole numbers from its binary digits: |value| is mantissa / 2^shift. A formatting
+// library's fixed layout would do the same at several times the code the browser's core
+// has to load.
+std::string decimalText(double value, int decimals)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= kFixedBelow) return shortestText(value);
+    using Wide = unsigned __int128;
+    std::uint64_t unit = 1; // 10^decimals: at most 10^12, below 2^40
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    // Below kFixedBelow < 2^50 the shift is at least 3; scaled is below 2^93.
+    const int shift = 53 - exponent;
+    const Wide scaled = static_cast<Wide>(mantissa) * unit;
+    Wide units = 0;
+    if (shift < 128) { // beyond, scaled is under half a unit
+        units = scaled >> shift;
+        const Wide rest = scaled - (units << shift);
+        const Wide half = static_cast<Wide>(1) << (shift - 1);
+        if (rest > half || (rest == half && (units & 1) != 0)) ++units;
+    }
+    std::string text;
+    for (Wide rest = units / unit; rest > 0 || text.empty(); rest /= 10)
+        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
+    if (const auto part = static_cast<std::uint64_t>(units % unit); part != 0) {
+        std::string digits(static_cast<std::size_t>(decimals), '0');
+        std::uint64_t rest = part;
+        for (std::size_t at = digits.size(); at-- > 0; rest /= 10)
+            digits[at] = static_cast<char>('0' + rest % 10);
+        digits.erase(digits.find_last_not_of('0') + 1);
+        text += "." + digits;
+    }
+    return value < 0 && units != 0 ? "-" + text : text;
+}
+
 } // namespace
 
 std::string numberText(float value)
@@ -118,39 +164,16 @@ std::string numberText(double value)
 
 std::string shortDecimalText(double value)
 {
-    // Beyond this every double is a whole number already, and a fixed layout would only
-    // write out the digits of its binary value.
-    if (!std::isfinite(value) || std::fabs(value) >= 1e15) return shortestText(value);
-    // The value in ten-thousandths, rounded as printf's "%.4f" rounds (exactly, ties to
-    // even), worked out in whole numbers from its binary digits: |value| is mantissa / 2^shift.
-    // A formatting library's fixed layout would do the same at several times the code the
-    // browser's core has to load.
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(value), &exponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - exponent;
-    const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * 10000;
-    std::uint64_t units = 0;
-    if (shift <= 0) {
-        units = static_cast<std::uint64_t>(scaled << -shift);
-    } else if (shift < 68) { // beyond, scaled < 2^67 is under half a unit
-        auto whole = scaled >> shift;
-        const unsigned __int128 rest = scaled - (whole << shift);
-        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
-        units = static_cast<std::uint64_t>(whole);
+    return decimalText(value, 4);
+}
+
+std::string decimalTextWithin(double value, double allowed)
+{
+    for (int decimals = 4; decimals < kMostDecimals; ++decimals) {
+        std::string text = decimalText(value, decimals);
+        if (std::fabs(Val(text) - value) <= allowed) return text;
     }
-    std::string text;
-    for (std::uint64_t rest = units / 10000; rest > 0 || text.empty(); rest /= 10)
-        text.insert(text.begin(), static_cast<char>('0' + rest % 10));
-    if (const std::uint64_t part = units % 10000; part != 0) {
-        std::string decimals(4, '0');
-        for (std::size_t at = 4, rest = part; at-- > 0; rest /= 10)
-            decimals[at] = static_cast<char>('0' + rest % 10);
-        decimals.erase(decimals.find_last_not_of('0') + 1);
-        text += "." + decimals;
-    }
-    return value < 0 && units != 0 ? "-" + text : text;
+    return decimalText(value, kMostDecimals);
 }
 
 } // namespace rotasi

@@ -14,4 +14,10 @@ std::string numberText(double value);
 // for four decimals to matter, and those that are not finite, are written as numberText.
 std::string shortDecimalText(double value);
 
+// The same with as many more decimals as it takes, up to twelve, for the text to read back
+// within `allowed` of the value: a number that four decimals would make another ("1" for
+// 1.0000200001, "0" for 0.00001) gets the digits that tell it apart. Values that four
+// decimals already give back read as shortDecimalText writes them.
+std::string decimalTextWithin(double value, double allowed);
+
 } // namespace rotasi

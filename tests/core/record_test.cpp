@@ -145,6 +145,119 @@ TEST(Composition, DriftIsTheRoundingOfTurns)
         "M = [1 0; 0 1], v = (0, 0); at most 0 twips from the drawing");
 }
 
+// What the composition is named after some steps: "" when it is not named at all.
+struct NamedCase {
+    const char* name;
+    std::vector<Click> clicks;
+    const char* named;
+};
+
+void PrintTo(const NamedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NamedComposition : public testing::TestWithParam<NamedCase> { };
+
+TEST_P(NamedComposition, NeverRoundsToAnotherTransformation)
+{
+    const NamedCase& c = GetParam();
+    Scene scene;
+    PanelValues panel;
+    StepRecord record(scene);
+    for (const Click& click : c.clicks)
+        press(record, scene, panel, click);
+    ASSERT_EQ(record.size(), c.clicks.size());
+    const std::string text = compositionText(kEnglish, record, scene);
+    const std::string said = " from the drawing";
+    const std::string named = text.substr(text.find(said) + said.size());
+    EXPECT_EQ(named, *c.named == 0 ? "" : " = " + std::string(c.named)) << text;
+}
+
+Click turnAbout(const char* degrees, const char* a, const char* b)
+{
+    return { Command::RotateAbout,
+        { { Box::txt_sudut_p, degrees }, { Box::txt_pa, a }, { Box::txt_pb, b } } };
+}
+
+Click dilateAbout(const char* factor, const char* a, const char* b)
+{
+    return { Command::Dilate,
+        { { Box::txt_faktor, factor }, { Box::txt_pa, a }, { Box::txt_pb, b } } };
+}
+
+// A translation in the panel's units, a hundred twips each.
+Click shift(const char* right, const char* up)
+{
+    return { Command::Translasi, { { Box::trx, right }, { Box::try_, up } } };
+}
+
+// The centres worked out by hand. A turn by θ about C, then a shift t along X: the centre is
+// C + (t/2, (t/2) cot(θ/2)), here (150, 50 cot(0.000005°)). A dilation by k about C, then
+// a shift t: C + t / (1 - k).
+INSTANTIATE_TEST_SUITE_P(Composition, NamedComposition,
+    testing::Values(
+        // Four decimals would say "0°", a turn that is no turn, and 1 - cos θ from the
+        // matrix's entry put the centre at x = 149.9317.
+        NamedCase { "TinyTurnThenShift", { turnAbout("0.00001", "100", "0"), shift("1", "0") },
+            "R[P(150, 572957795.1308), 0.00001°]" },
+        NamedCase { "TinyTurnBackThenShift", { turnAbout("-0.00001", "100", "0"), shift("1", "0") },
+            "R[P(150, -572957795.1308), -0.00001°]" },
+        // The steps' rounding moves the centre of a map this near the identity by some
+        // 1e-8 twips (P(100, -0.00000001447) and P(99.9999999998, 0) to twelve decimals):
+        // the centre is written to that and stays where the steps put it.
+        NamedCase { "TwoTinyTurnsAboutOnePoint",
+            { turnAbout("0.00001", "100", "0"), turnAbout("0.00001", "100", "0") },
+            "R[P(100, 0), 0.00002°]" },
+        NamedCase { "TwoSlightDilations",
+            { dilateAbout("1.00001", "0", "0"), dilateAbout("1.00001", "0", "0") },
+            "D[O, 1.0000200001]" },
+        NamedCase { "TwoSlightShrinks",
+            { dilateAbout("0.99999", "0", "0"), dilateAbout("0.99999", "0", "0") },
+            "D[O, 0.9999800001]" },
+        NamedCase { "TwoSlightDilationsAboutAPoint",
+            { dilateAbout("1.00001", "100", "0"), dilateAbout("1.00001", "100", "0") },
+            "D[P(100, 0), 1.0000200001]" },
+        NamedCase { "HugeDilationThenShift",
+            { dilateAbout("1000000", "100", "100"), shift("1", "0") },
+            "D[P(99.9998999999, 100), 1000000]" },
+        // Just short of a half-turn back: not the half-turn the other way.
+        NamedCase { "AlmostAHalfTurnBack", { turnAbout("-179.99999", "0", "0"), shift("0", "0") },
+            "R[O, -179.99999°]" },
+        // A turn too small for twelve decimals of a degree to give it back: no name.
+        NamedCase { "TurnTooSmallToWrite",
+            { turnAbout("0.0000001234567", "100", "0"), shift("1", "0") }, "" },
+        // Near the identity without being it: a factor of 0.9999999999 is 1 to the last bits
+        // a name allows for, and the identity has no name.
+        NamedCase { "DilationsThatNearlyUndoEachOther",
+            { dilateAbout("1.00001", "0", "0"), dilateAbout("0.99999", "0", "0") }, "" },
+        // A centre that four decimals would round: twelve digits, as every number a name has.
+        NamedCase { "DilationThenShiftToAThird", { dilateAbout("-2", "0", "0"), shift("70", "0") },
+            "D[P(2333.333333333, 0), -2]" },
+        // The names ordinary steps have always had.
+        NamedCase { "TwoShifts", { shift("1", "1"), shift("1", "0") }, "T(200, 100)" },
+        NamedCase { "ShortDecimalShifts", { shift("0.0125", "0"), shift("0.0125", "-0.5") },
+            "T(2.5, -50)" },
+        NamedCase { "QuarterTurnInTwo",
+            { turnAbout("30", "840", "240"), turnAbout("60", "840", "240") },
+            "R[P(840, 240), 90°]" },
+        NamedCase { "HalfTurnInTwo",
+            { turnAbout("90", "840", "240"), turnAbout("90", "840", "240") },
+            "R[P(840, 240), 180°]" },
+        NamedCase { "HalfTurnOfTwoReflections",
+            { { Command::MirrorX, { { Box::txt_h, "840" } } },
+                { Command::MirrorY, { { Box::txt_k, "240" } } } },
+            "R[P(840, 240), 180°]" },
+        NamedCase { "ShortDecimalTurns",
+            { turnAbout("22.5", "100", "100"), turnAbout("-45.25", "100", "100") },
+            "R[P(100, 100), -22.75°]" },
+        NamedCase { "HalfTurnAsADilation", { dilateAbout("-1", "840", "240"), shift("0", "0") },
+            "R[P(840, 240), 180°]" },
+        NamedCase { "DilationsAboutOnePoint",
+            { dilateAbout("2", "840", "240"), dilateAbout("-1.5", "840", "240") },
+            "D[P(840, 240), -3]" }),
+    CaseName());
+
 TEST(Record, FailingClickChangesNothingAndRecordsNothing)
 {
     Scene scene;

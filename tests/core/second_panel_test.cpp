@@ -227,6 +227,25 @@ TEST(SecondPanel, CompositionNamesTheOneTransformationItIs)
     }
 }
 
+// A link's steps that barely move the triangle are named by what they are, not by what four
+// decimals would round them to: "0°" is no turn, and a factor of 1 no dilation.
+TEST(SecondPanel, ALinksSlightStepsAreNamedAsTheyAre)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "?langkah=rotasi:0.00001@100,0;translasi:1,0", "R[P(150, 572957795.1308), 0.00001°]" },
+        { "?langkah=dilatasi:1.00001;dilatasi:1.00001", "D[O, 1.0000200001]" },
+    };
+    for (const auto& [link, named] : cases) {
+        Session session;
+        ASSERT_FALSE(session.openLink(link).stop) << link;
+        const std::string line = session.compositionLine();
+        const std::string said = " Together the steps are one transformation: ";
+        const std::size_t at = line.find(said);
+        ASSERT_NE(at, std::string::npos) << line;
+        EXPECT_EQ(line.substr(at + said.size()), named + std::string(".")) << link;
+    }
+}
+
 // The last step's mirror line or centre shows until the next step, an undo or a redo.
 TEST(SecondPanel, GuideShowsTheLastStepsLineOrCentre)
 {
