@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace rotasi {
 
@@ -31,36 +32,48 @@ bool atOrigin(const Vector& p)
     return samePlace(p.x, 0) && samePlace(p.y, 0);
 }
 
-bool sameMap(const Affine& m, const Affine& n)
+// A name's numbers have the fewest decimals, from the four every number of the log has up
+// to twelve, that keep it the map the steps make. Its amount, an angle or a factor, reads
+// back as the steps compose it (amountDecimals). Its places, a centre or a translation's
+// vector, are points of the drawing as every point of the log is: written so that the map
+// moves every point of the drawing to within a thousandth of a twip of where the steps
+// take it, a fifteen-thousandth of a pixel, below what an endpoint's float keeps there. So
+// "T(200, 100)" and "D[P(2333.3333, 1028.3333), -2]" read as the log has always written
+// them, while a factor of 1.0000200001 is not written 1, nor a turn by 0.00001° 0, which
+// would name another transformation.
+constexpr int kFewestDecimals = 4;
+constexpr int kMostDecimals = 12;
+constexpr double kSameOnDrawing = 1e-3;
+constexpr double kReadBack = 1e-12;
+// Farther than any point of the drawing from the origin, in twips.
+constexpr double kDrawingReach = 1e4;
+
+// Whether two maps take the corners of a square about the origin that holds the drawing,
+// and so every point of it, to within kSameOnDrawing of each other.
+bool sameOnDrawing(const Affine& m, const Affine& n)
 {
-    return same(m.a, n.a) && same(m.b, n.b) && same(m.c, n.c) && same(m.d, n.d)
-        && samePlace(m.e, n.e) && samePlace(m.f, n.f);
+    for (const double x : { -kDrawingReach, kDrawingReach }) {
+        for (const double y : { -kDrawingReach, kDrawingReach }) {
+            const Vector p = m.apply({ x, y });
+            const Vector q = n.apply({ x, y });
+            if (std::fabs(p.x - q.x) > kSameOnDrawing || std::fabs(p.y - q.y) > kSameOnDrawing)
+                return false;
+        }
+    }
+    return true;
 }
 
-// A map's entries are good to a few units in their 16th digit, so a number read back
-// within a trillionth of its size (of 1, for a number below 1) keeps every digit that tells
-// one transformation from another, and none of the rounding. Twelve decimals always do.
-constexpr double kReadBack = 1e-12;
-// What the steps' rounding leaves in the numbers they handle: some hundred units in the
-// last place, a hundredth of a trillionth of their size.
-constexpr double kStepsRounding = 1e-14;
-
-// A number as a name writes it, to within `allowed`, and the value that text reads back as.
+// A number as a name writes it with `decimals`, and the value that text reads back as.
 struct Written {
     std::string text;
     double value;
 };
 
-Written written(double value, double allowed)
+Written written(double value, int decimals)
 {
-    std::string text = decimalTextWithin(value, allowed);
+    std::string text = decimalText(value, decimals);
     const double back = Val(text);
     return { std::move(text), back };
-}
-
-Written written(double value)
-{
-    return written(value, kReadBack * std::max(1.0, std::fabs(value)));
 }
 
 // 1 - cos θ. For a tiny θ the cosine is 1 less a few units in its last bits, and 1 minus
@@ -94,73 +107,102 @@ Vector turnCentre(const Turn& turn, const Vector& v)
     return { (u * v.x - s * v.y) / det, (s * v.x + u * v.y) / det };
 }
 
-// A name's centre as written: O when it is the origin, P(a, b) otherwise.
-struct WrittenCentre {
-    bool atO;
-    Written x;
-    Written y;
+// A name's numbers as written, with the map they write; the name holds them in its order.
+struct Candidate {
+    Affine rebuilt;
+    std::vector<std::string> numbers;
 };
 
-// A map near the identity barely moves the plane, and the point it leaves where it is moves
-// with the steps' rounding, magnified by one over how far the map is from the identity
-// (`spread`: |1 - k| for a dilation, 2 sin(θ/2) for a turn). The centre is written to that
-// and no finer, so that two dilations by 1.00001 about P(100, 0) are about P(100, 0), not
-// P(99.9999999998, 0); away from the identity it is the trillionth of every number.
-WrittenCentre writtenCentre(const Vector& centre, double spread)
+// The fewest decimals that write an amount (an angle, a factor) so that it reads back
+// within a trillionth of itself (of 1 below 1): the map's entries are good to a few units in
+// their 16th digit, so this keeps every digit of what the steps typed and compose, and
+// none of the rounding; "1.0000200001" is not 1.00002. None where twelve do not.
+std::optional<int> amountDecimals(double amount)
 {
-    if (atOrigin(centre)) return { true, { "0", 0 }, { "0", 0 } };
-    const double size = std::max({ 1.0, std::fabs(centre.x), std::fabs(centre.y) });
-    const double allowed = std::max(kReadBack, kStepsRounding / spread) * size;
-    return { false, written(centre.x, allowed), written(centre.y, allowed) };
+    const double allowed = kReadBack * std::max(1.0, std::fabs(amount));
+    for (int decimals = kFewestDecimals; decimals <= kMostDecimals; ++decimals)
+        if (std::fabs(written(amount, decimals).value - amount) <= allowed) return decimals;
+    return std::nullopt;
 }
 
-// The name, if the numbers as written give back the map: where they do not, the name
-// would be of another transformation, and it is better left unsaid.
-std::optional<std::string> namedIfSame(const StepPatterns& patterns, const Affine& map,
-    const Affine& rebuilt, StepSentence atO, StepSentence atP, const WrittenCentre& centre,
-    const std::string& amount)
+// The name's numbers from `write(amountDecimals, placeDecimals)`: the amount, where the
+// name has one, as amountDecimals gives it; the places (the centre, a translation's
+// vector) with the fewest decimals that make the map on the drawing. None where even
+// twelve do not.
+template <typename Write>
+std::optional<Candidate> fewestDecimals(
+    const Affine& map, std::optional<double> amount, const Write& write)
 {
-    if (!sameMap(map, rebuilt)) return std::nullopt;
-    if (centre.atO) return filledPattern(patterns[atO], { amount });
-    return filledPattern(patterns[atP], { centre.x.text, centre.y.text, amount });
+    const std::optional<int> forAmount = amount ? amountDecimals(*amount) : kFewestDecimals;
+    if (!forAmount) return std::nullopt;
+    for (int decimals = kFewestDecimals; decimals <= kMostDecimals; ++decimals) {
+        Candidate candidate = write(*forAmount, decimals);
+        if (sameOnDrawing(map, candidate.rebuilt)) return candidate;
+    }
+    return std::nullopt;
+}
+
+// A centre as written: about O where it is the origin, else P(a, b) ahead of the amount.
+std::string aboutCentre(
+    const StepPatterns& patterns, StepSentence atO, StepSentence atP, const Candidate& candidate)
+{
+    const std::vector<std::string>& n = candidate.numbers;
+    if (n.size() == 1) return filledPattern(patterns[atO], { n[0] });
+    return filledPattern(patterns[atP], { n[0], n[1], n[2] });
 }
 
 std::optional<std::string> translationName(const StepPatterns& patterns, const Affine& map)
 {
-    const Written e = written(map.e);
-    const Written f = written(map.f);
-    if (!sameMap(map, { 1, 0, 0, 1, e.value, f.value })) return std::nullopt;
-    return filledPattern(patterns[StepSentence::Translation], { e.text, f.text });
+    const auto named = fewestDecimals(map, std::nullopt, [&](int, int decimals) {
+        const Written e = written(map.e, decimals);
+        const Written f = written(map.f, decimals);
+        return Candidate { { 1, 0, 0, 1, e.value, f.value }, { e.text, f.text } };
+    });
+    if (!named) return std::nullopt;
+    return filledPattern(
+        patterns[StepSentence::Translation], { named->numbers[0], named->numbers[1] });
 }
 
 std::optional<std::string> rotationName(const StepPatterns& patterns, const Affine& map)
 {
-    Written degrees = written(std::atan2(map.c, map.a) * 180 / std::numbers::pi);
-    // A half-turn's sine may come out a hair below zero: it is +180, not -180.
-    if (degrees.value == -180) degrees = written(180);
     const Turn turned { map.a, map.c };
-    // |I - R| = 2 sin(θ/2), the root of u² + s².
-    const double spread = hypotenuse(versine(turned), turned.sine);
-    const WrittenCentre centre = writtenCentre(turnCentre(turned, { map.e, map.f }), spread);
-    // Turned by the angle as written, the way every rotation turns, about the centre as
-    // written: p' = R p + (I - R) P.
-    const Turn turn = turnOfDegrees(degrees.value);
-    const double u = versine(turn);
-    const double s = turn.sine;
-    const Affine rebuilt { turn.cosine, -s, s, turn.cosine, u * centre.x.value + s * centre.y.value,
-        u * centre.y.value - s * centre.x.value };
-    return namedIfSame(patterns, map, rebuilt, StepSentence::Rotation, StepSentence::RotationAbout,
-        centre, degrees.text);
+    const Vector centre = turnCentre(turned, { map.e, map.f });
+    const double degrees = std::atan2(map.c, map.a) * 180 / std::numbers::pi;
+    const auto named = fewestDecimals(map, degrees, [&](int amountDecimals, int centreDecimals) {
+        Written angle = written(degrees, amountDecimals);
+        // A half-turn's sine may come out a hair below zero: it is +180, not -180.
+        if (angle.value == -180) angle = written(180, amountDecimals);
+        // Turned by the angle as written, the way every rotation turns, about the centre
+        // as written: p' = R p + (I - R) P.
+        const Turn turn = turnOfDegrees(angle.value);
+        const double u = versine(turn);
+        const double s = turn.sine;
+        if (atOrigin(centre))
+            return Candidate { { turn.cosine, -s, s, turn.cosine, 0, 0 }, { angle.text } };
+        const Written x = written(centre.x, centreDecimals);
+        const Written y = written(centre.y, centreDecimals);
+        return Candidate { { turn.cosine, -s, s, turn.cosine, u * x.value + s * y.value,
+                               u * y.value - s * x.value },
+            { x.text, y.text, angle.text } };
+    });
+    if (!named) return std::nullopt;
+    return aboutCentre(patterns, StepSentence::Rotation, StepSentence::RotationAbout, *named);
 }
 
 std::optional<std::string> dilationName(const StepPatterns& patterns, const Affine& map)
 {
-    const Written factor = written(map.a);
-    const WrittenCentre centre = writtenCentre(fixedPoint(map), std::fabs(1 - map.a));
-    const double k = factor.value;
-    const Affine rebuilt { k, 0, 0, k, (1 - k) * centre.x.value, (1 - k) * centre.y.value };
-    return namedIfSame(patterns, map, rebuilt, StepSentence::Dilation, StepSentence::DilationAbout,
-        centre, factor.text);
+    const Vector centre = fixedPoint(map);
+    const auto named = fewestDecimals(map, map.a, [&](int amountDecimals, int centreDecimals) {
+        const Written factor = written(map.a, amountDecimals);
+        const double k = factor.value;
+        if (atOrigin(centre)) return Candidate { { k, 0, 0, k, 0, 0 }, { factor.text } };
+        const Written x = written(centre.x, centreDecimals);
+        const Written y = written(centre.y, centreDecimals);
+        return Candidate { { k, 0, 0, k, (1 - k) * x.value, (1 - k) * y.value },
+            { x.text, y.text, factor.text } };
+    });
+    if (!named) return std::nullopt;
+    return aboutCentre(patterns, StepSentence::Dilation, StepSentence::DilationAbout, *named);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "number_text.h"
 
-#include "val.h"
-
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fmt/compile.h>
@@ -111,13 +110,15 @@ template <typename Float> std::string shortestText(Float value)
 constexpr double kFixedBelow = 1e15;
 constexpr int kMostDecimals = 12;
 
-// A value rounded to at most `decimals` (0 to kMostDecimals) decimals, as printf's "%.Nf"
-// rounds (exactly, ties to even), less the trailing zeros and never "-0"; worked out in
-// whole numbers from its binary digits: |value| is mantissa / 2^shift. A formatting
-// library's fixed layout would do the same at several times the code the browser's core
-// has to load.
+} // namespace
+
+// Rounded as printf's "%.Nf" rounds (exactly, ties to even), less the trailing zeros and
+// never "-0"; worked out in whole numbers from its binary digits: |value| is
+// mantissa / 2^shift. A formatting library's fixed layout would do the same at several
+// times the code the browser's core has to load.
 std::string decimalText(double value, int decimals)
 {
+    decimals = std::clamp(decimals, 0, kMostDecimals);
     if (!std::isfinite(value) || std::fabs(value) >= kFixedBelow) return shortestText(value);
     using Wide = unsigned __int128;
     std::uint64_t unit = 1; // 10^decimals: at most 10^12, below 2^40
@@ -150,8 +151,6 @@ std::string decimalText(double value, int decimals)
     return value < 0 && units != 0 ? "-" + text : text;
 }
 
-} // namespace
-
 std::string numberText(float value)
 {
     return shortestText(value);
@@ -165,15 +164,6 @@ std::string numberText(double value)
 std::string shortDecimalText(double value)
 {
     return decimalText(value, 4);
-}
-
-std::string decimalTextWithin(double value, double allowed)
-{
-    for (int decimals = 4; decimals < kMostDecimals; ++decimals) {
-        std::string text = decimalText(value, decimals);
-        if (std::fabs(Val(text) - value) <= allowed) return text;
-    }
-    return decimalText(value, kMostDecimals);
 }
 
 } // namespace rotasi

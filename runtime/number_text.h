@@ -14,10 +14,9 @@ std::string numberText(double value);
 // for four decimals to matter, and those that are not finite, are written as numberText.
 std::string shortDecimalText(double value);
 
-// The same with as many more decimals as it takes, up to twelve, for the text to read back
-// within `allowed` of the value: a number that four decimals would make another ("1" for
-// 1.0000200001, "0" for 0.00001) gets the digits that tell it apart. Values that four
-// decimals already give back read as shortDecimalText writes them.
-std::string decimalTextWithin(double value, double allowed);
+// A value rounded to at most `decimals` decimals (0 to 12) and written as shortDecimalText
+// writes it, which is this with four: a composition's name writes its numbers with as many
+// decimals as it takes to be the map it names.
+std::string decimalText(double value, int decimals);
 
 } // namespace rotasi

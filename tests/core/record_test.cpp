@@ -209,6 +209,9 @@ INSTANTIATE_TEST_SUITE_P(Composition, NamedComposition,
         NamedCase { "TwoTinyTurnsAboutOnePoint",
             { turnAbout("0.00001", "100", "0"), turnAbout("0.00001", "100", "0") },
             "R[P(100, 0), 0.00002°]" },
+        // A typed angle keeps its decimals.
+        NamedCase { "FineTurnThenShift", { turnAbout("33.333333", "0", "0"), shift("1", "0") },
+            "R[P(50, 167.0116), 33.333333°]" },
         NamedCase { "TwoSlightDilations",
             { dilateAbout("1.00001", "0", "0"), dilateAbout("1.00001", "0", "0") },
             "D[O, 1.0000200001]" },
@@ -220,20 +223,25 @@ INSTANTIATE_TEST_SUITE_P(Composition, NamedComposition,
             "D[P(100, 0), 1.0000200001]" },
         NamedCase { "HugeDilationThenShift",
             { dilateAbout("1000000", "100", "100"), shift("1", "0") },
-            "D[P(99.9998999999, 100), 1000000]" },
+            "D[P(99.9999, 100), 1000000]" },
         // Just short of a half-turn back: not the half-turn the other way.
         NamedCase { "AlmostAHalfTurnBack", { turnAbout("-179.99999", "0", "0"), shift("0", "0") },
             "R[O, -179.99999°]" },
-        // A turn too small for twelve decimals of a degree to give it back: no name.
-        NamedCase { "TurnTooSmallToWrite",
-            { turnAbout("0.0000001234567", "100", "0"), shift("1", "0") }, "" },
+        // Twelve decimals of a degree give back a ten-millionth of one to a trillionth.
+        NamedCase { "TurnOfTwelveDecimals",
+            { turnAbout("0.0000001234567", "100", "0"), shift("1", "0") },
+            "R[P(150, 46409615284.6158), 0.000000123457°]" },
+        // A turn no double tells from none (its sine is 7e-15) is the translation it makes.
+        NamedCase { "TurnTooSmallToTellFromNone",
+            { turnAbout("0.0000000000004", "100", "0"), shift("1", "0") }, "T(100, 0)" },
         // Near the identity without being it: a factor of 0.9999999999 is 1 to the last bits
         // a name allows for, and the identity has no name.
         NamedCase { "DilationsThatNearlyUndoEachOther",
             { dilateAbout("1.00001", "0", "0"), dilateAbout("0.99999", "0", "0") }, "" },
-        // A centre that four decimals would round: twelve digits, as every number a name has.
+        // A centre four decimals round, as the log writes every point: the map is the same
+        // on the drawing to a ten-thousandth of a twip.
         NamedCase { "DilationThenShiftToAThird", { dilateAbout("-2", "0", "0"), shift("70", "0") },
-            "D[P(2333.333333333, 0), -2]" },
+            "D[P(2333.3333, 0), -2]" },
         // The names ordinary steps have always had.
         NamedCase { "TwoShifts", { shift("1", "1"), shift("1", "0") }, "T(200, 100)" },
         NamedCase { "ShortDecimalShifts", { shift("0.0125", "0"), shift("0.0125", "-0.5") },

@@ -177,29 +177,28 @@ TEST(ShortDecimalText, AsPrintfToFourDecimals)
         ASSERT_EQ(shortDecimalText(value), printed(value)) << std::hexfloat << value;
 }
 
-// A name's numbers: four decimals where they read back closely enough, as many more as it
-// takes where they do not, never beyond twelve.
-TEST(DecimalTextWithin, FourDecimalsOrAsManyMoreAsItTakes)
+// A value to any number of decimals up to twelve, as a name writes its numbers: trailing
+// zeros dropped, never "-0", beyond twelve as twelve.
+TEST(DecimalText, RoundedToTheDecimalsAsked)
 {
     const struct {
         double value;
-        double allowed;
+        int decimals;
         const char* expected;
-    } cases[] = { { 200, 1e-10, "200" }, { -0.0, 1e-12, "0" }, { 6e-17, 1e-12, "0" },
-        { 1.00001 * 1.00001, 1e-12, "1.0000200001" }, { 0.99999 * 0.99999, 1e-12, "0.9999800001" },
-        { 0.00001, 1e-12, "0.00001" }, { -0.00001, 1e-12, "-0.00001" },
-        { 7000.0 / 3, 1e-12 * 7000 / 3, "2333.333333333" },
-        { 7000.0 / 3, 1e-4, "2333.3333" }, // four decimals whenever they do
-        { 0.7071067811865476, 1, "0.7071" }, { 1.5e-12, 1e-12, "0.000000000002" },
-        { 1.0 / 3, 0, "0.333333333333" }, // twelve at most, whatever is asked
-        { 999999999999999.9, 0, "999999999999999.875" }, { 1e15, 0, "1e+15" } };
-    for (const auto& [value, allowed, expected] : cases)
-        EXPECT_EQ(decimalTextWithin(value, allowed), expected) << value << " within " << allowed;
+    } cases[] = { { 200, 4, "200" }, { -0.0, 12, "0" }, { 6e-17, 12, "0" },
+        { 1.00001 * 1.00001, 4, "1" }, { 1.00001 * 1.00001, 10, "1.0000200001" },
+        { 0.99999 * 0.99999, 12, "0.9999800001" }, { 0.00001, 4, "0" }, { 0.00001, 5, "0.00001" },
+        { -0.00001, 5, "-0.00001" }, { -0.00001, 4, "0" }, { 7000.0 / 3, 4, "2333.3333" },
+        { 7000.0 / 3, 9, "2333.333333333" }, { 0.7071067811865476, 0, "1" },
+        { 1.5e-12, 12, "0.000000000002" }, { 1.0 / 3, 20, "0.333333333333" },
+        { 999999999999999.9, 12, "999999999999999.875" }, { 1e15, 4, "1e+15" } };
+    for (const auto& [value, decimals, expected] : cases)
+        EXPECT_EQ(decimalText(value, decimals), expected) << value << " to " << decimals;
 }
 
-// The same digits as printf's "%.Nf" with the fewest N from 4 to 12 that read back within
-// the allowance, across the magnitudes the names show and ties among them.
-TEST(DecimalTextWithin, AsPrintfToTheFewestDecimalsThatReadBack)
+// The same digits as printf's "%.Nf", across the magnitudes the names show and the ties
+// among them.
+TEST(DecimalText, AsPrintfToEachNumberOfDecimals)
 {
     const auto printed = [](double value, int decimals) {
         char text[80];
@@ -209,23 +208,17 @@ TEST(DecimalTextWithin, AsPrintfToTheFewestDecimalsThatReadBack)
         if (out.back() == '.') out.pop_back();
         return out == "-0" ? std::string("0") : out;
     };
-    const auto expected = [&](double value, double allowed) {
-        for (int decimals = 4; decimals < 12; ++decimals)
-            if (std::fabs(Val(printed(value, decimals)) - value) <= allowed)
-                return printed(value, decimals);
-        return printed(value, 12);
-    };
     std::mt19937_64 random(20261215);
     for (int i = 0; i < 100000; ++i) {
         const double magnitude = std::ldexp(1.0, static_cast<int>(random() % 90) - 40);
         const double value = std::uniform_real_distribution<double>(-1, 1)(random) * magnitude;
-        const double allowed = std::ldexp(1.0, -static_cast<int>(random() % 50)) * 1e-3;
-        ASSERT_EQ(decimalTextWithin(value, allowed), expected(value, allowed))
-            << std::hexfloat << value << " within " << allowed;
+        const int decimals = static_cast<int>(random() % 13);
+        ASSERT_EQ(decimalText(value, decimals), printed(value, decimals))
+            << std::hexfloat << value << " to " << decimals;
         // Ties at twelve decimals: an odd number of 8192ths ends in a 5 at the thirteenth,
         // and below 4096 a double tells the thirteenth decimal apart.
         const double tie = std::ldexp(static_cast<double>(2 * (random() % (1u << 24)) + 1), -13);
-        ASSERT_EQ(decimalTextWithin(tie, 0), printed(tie, 12)) << std::hexfloat << tie;
+        ASSERT_EQ(decimalText(tie, 12), printed(tie, 12)) << std::hexfloat << tie;
     }
 }
 
