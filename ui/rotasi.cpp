@@ -31,7 +31,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 #include <algorithm>
 #include <limits>
 
@@ -116,7 +115,6 @@ Rotasi::Rotasi(QWidget* parent)
 
 Rotasi::Rotasi(std::span<const Control> controls, QWidget* parent)
     : QWidget(parent)
-    , pageAddress_(QStringLiteral(ROTASI_PAGE_ADDRESS))
 {
     installAccessibleRoles();
     translateSentences(session_);
@@ -488,28 +486,6 @@ QString Rotasi::taskLine() const
 QString Rotasi::verdictLine() const
 {
     return QString::fromStdString(session_.verdictLine());
-}
-
-QString Rotasi::taskLink(bool withSteps, const QString& name) const
-{
-    const std::optional<std::string> query = session_.taskQuery(withSteps, name.toStdString());
-    if (!query) return {};
-    return pageAddress_ + QLatin1Char('?') + QString::fromStdString(*query);
-}
-
-bool Rotasi::isPageAddress(const QString& address)
-{
-    const QUrl url(address, QUrl::StrictMode);
-    return url.isValid() && !url.host().isEmpty()
-        && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
-        && !url.hasQuery() && !url.hasFragment();
-}
-
-bool Rotasi::setPageAddress(const QString& address)
-{
-    if (!isPageAddress(address)) return false;
-    pageAddress_ = address;
-    return true;
 }
 
 QSize Rotasi::drawingSize() const

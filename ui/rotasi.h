@@ -14,6 +14,7 @@
 
 #include "form/control.h"
 #include "session/session.h"
+#include "ui/task_links.h"
 #include "ui/widget_panel.h"
 
 #include <QString>
@@ -87,17 +88,9 @@ public:
     QString taskLine() const;
     // How the triangle stands against the task's target, or nothing without one.
     QString verdictLine() const;
-    // A link whose target is the triangle as it stands now, or (withSteps) the task's target
-    // with the steps taken and the student's name, if one is given: the page's address and
-    // the query, or the query alone ("?target=...") without an address; empty when the
-    // steps cannot be sent.
-    QString taskLink(bool withSteps, const QString& name = {}) const;
-    // The page's address the links start with: the build's (ROTASI_PAGE_ADDRESS) until
-    // another is set (rotasi --page). Only a whole http or https address without a query is
-    // taken; false for anything else, which leaves the address as it was.
-    bool setPageAddress(const QString& address);
-    static bool isPageAddress(const QString& address);
-    const QString& pageAddress() const { return pageAddress_; }
+    // The links the window hands out, and the page's address they start with.
+    TaskLinks& links() { return links_; }
+    const TaskLinks& links() const { return links_; }
 
     // The drawing as the window shows it, the task's outline and the guide with it, without
     // the controls: its size in pixels, and painted from the painter's origin (for paper).
@@ -153,10 +146,10 @@ private:
     void showHints(Command command);
 
     Session session_;
+    TaskLinks links_ { session_ };
     StepLog* stepLog_ = nullptr;
     MorePanel* morePanel_ = nullptr;
     OverviewWindow* overview_ = nullptr;
-    QString pageAddress_;
     PictureBox* Image1 = nullptr;
     SceneView* sceneView_ = nullptr;
     std::vector<QWidget*> tabOrder_;

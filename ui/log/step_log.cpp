@@ -109,9 +109,10 @@ StepLog::StepLog(Rotasi& window)
 
     connect(undo_, &QPushButton::clicked, &window_, &Rotasi::undo);
     connect(redo_, &QPushButton::clicked, &window_, &Rotasi::redo);
-    connect(makeTask, &QPushButton::clicked, this, [this] { hand(window_.taskLink(false)); });
+    connect(
+        makeTask, &QPushButton::clicked, this, [this] { hand(window_.links().taskLink(false)); });
     connect(sendSteps, &QPushButton::clicked, this,
-        [this] { hand(window_.taskLink(true, name_->text())); });
+        [this] { hand(window_.links().taskLink(true, name_->text())); });
     connect(printButton, &QPushButton::clicked, this, &StepLog::print);
     connect(pdfButton, &QPushButton::clicked, this, &StepLog::saveAsPdf);
     connect(model_, &QAbstractItemModel::rowsInserted, table_, &QTableView::scrollToBottom);
