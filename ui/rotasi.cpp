@@ -1,15 +1,14 @@
 #include "rotasi.h"
 
 #include "accessible_roles.h"
+#include "drawing_menu.h"
 #include "form/design.h"
 #include "form/more_design.h"
 #include "hint_bubble.h"
 #include "log/step_log.h"
-#include "log/step_texts.h"
 #include "messages.h"
 #include "more/more_panel.h"
 #include "more/more_texts.h"
-#include "overview/overview_texts.h"
 #include "overview/overview_window.h"
 #include "panel_texts.h"
 #include "picture_box.h"
@@ -26,7 +25,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -409,15 +407,7 @@ void Rotasi::keyPressEvent(QKeyEvent* event)
 
 void Rotasi::showDrawingMenu(QPoint at)
 {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("drawing_menu"));
-    menu.addAction(StepTexts::title(), QKeySequence(Qt::Key_F2), this, &Rotasi::showSteps);
-    menu.addAction(moreText("title"), QKeySequence(Qt::Key_F3), this, &Rotasi::showMorePanel);
-    menu.addAction(OverviewTexts::title(), this, [this] { showOverview(); });
-    menu.addAction(StepTexts::undo(), QKeySequence::Undo, this, &Rotasi::undo)
-        ->setEnabled(session_.record().canUndo());
-    menu.addAction(StepTexts::redo(), QKeySequence::Redo, this, &Rotasi::redo)
-        ->setEnabled(session_.record().canRedo());
+    DrawingMenu menu(*this);
     menu.exec(Image1->mapToGlobal(at));
 }
 

@@ -132,8 +132,7 @@ private:
     void cmd_Click(const CommandButton& clicked);
 
     void showPointerCaption(float x, float y);
-    // The drawing's menu, at a point of Image1: Steps, More transformations, Class overview,
-    // Undo, Redo.
+    // The drawing's menu, at a point of Image1.
     void showDrawingMenu(QPoint at);
     // The triangle moved (a click, an undo, a redo): repaint, tell a screen reader, and
     // the log.
