@@ -2,9 +2,9 @@
 
 // How an event flows: the controls are built from the core's design table (form/); a
 // click on a command button runs cmd_Click here, which asks the core's Session (the
-// student's whole state) to run the command, reading the control panel through a
-// WidgetPanel, and to keep the step; the SceneView then repaints from the Scene (with the
-// mirror line or centre the step leaves), and the log of steps, if open, follows. The
+// student's whole state) to run the command, reading the panel's boxes and options
+// (PanelControls), and to keep the step; the SceneView then repaints from the Scene (with
+// the mirror line or centre the step leaves), and the log of steps, if open, follows. The
 // second panel (F3, the drawing's menu) is a window of its own whose buttons take the same
 // path. A pointer move over Image1 or the bare window runs a read-out slot that writes the
 // caption. A Failure from the core stops the click with the Scene unchanged and goes to the
@@ -15,28 +15,25 @@
 #include "form/control.h"
 #include "session/session.h"
 #include "ui/task_links.h"
-#include "ui/widget_panel.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
 class QAbstractButton;
-class QLineEdit;
 class QPainter;
 
 namespace rotasi {
 
 class Failure;
 class PictureBox;
-class HintBubble;
 class MorePanel;
 class OverviewWindow;
+class PanelControls;
 class SceneView;
 class StepLog;
 
@@ -115,7 +112,6 @@ private:
 
     void createControls(std::span<const Control> controls);
     void makeMorePanel();
-    QWidget* createControl(const Control& control);
     void describeControls();
     void connectEvents();
     void connectCommandButton(const CommandButton& button);
@@ -140,9 +136,6 @@ private:
     // The caption of the command button that runs a command, the second panel's translated
     // whether it is made or not.
     QString captionOf(Command command) const;
-    // Beside each box the clicked command reads, how its text was read when Val stopped
-    // early; any other hint goes.
-    void showHints(Command command);
 
     Session session_;
     TaskLinks links_ { session_ };
@@ -153,10 +146,7 @@ private:
     SceneView* sceneView_ = nullptr;
     std::vector<QWidget*> tabOrder_;
     std::vector<CommandButton> commandButtons_;
-    // The designed panel's boxes, then the second panel's once it is made.
-    std::array<QLineEdit*, kAllBoxCount> boxes_ {};
-    std::array<HintBubble*, kAllBoxCount> hints_ {};
-    std::unique_ptr<WidgetPanel> panel_;
+    std::unique_ptr<PanelControls> controls_;
     FailureReporter reporter_;
 };
 
