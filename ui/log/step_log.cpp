@@ -12,6 +12,7 @@
 #include "ui/print/record_print.h"
 #include "ui/qr/qr_panel.h"
 #include "ui/rotasi.h"
+#include "ui/window_width.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -129,6 +130,12 @@ void StepLog::follow()
     undo_->setEnabled(window_.record().canUndo());
     redo_->setEnabled(window_.record().canRedo());
     showVerdict();
+    fitTable();
+}
+
+void StepLog::fitTable()
+{
+    widenForView(*this, *table_, table_->columnsWidth(), window_);
 }
 
 void StepLog::showVerdict()
@@ -197,7 +204,9 @@ void StepLog::showBeside()
         QPoint at(main.right() + 8, main.top());
         if (const QScreen* screen = window_.screen()) {
             const QRect room = screen->availableGeometry();
-            if (at.x() + width() > room.right()) at.setX(qMax(room.left(), room.right() - width()));
+            const int framed = framedWidth(*this, window_);
+            if (at.x() + framed > room.right() + 1)
+                at.setX(qMax(room.left(), room.right() + 1 - framed));
         }
         move(at);
     }
