@@ -276,7 +276,7 @@ int main(int argc, char* argv[])
         page = parser.value(pageOption());
     }
 
-    if (!page.isEmpty() && !rotasi::Rotasi::isPageAddress(page)) {
+    if (!page.isEmpty() && !rotasi::TaskLinks::isPageAddress(page)) {
         rotasi::dropPreloadedPictures();
         printLine(QCoreApplication::translate("CommandLine",
             "rotasi: --page needs the page's whole address, such as "
@@ -286,7 +286,7 @@ int main(int argc, char* argv[])
     }
 
     rotasi::Rotasi window;
-    if (!page.isEmpty()) window.setPageAddress(page);
+    if (!page.isEmpty()) window.links().setPageAddress(page);
     rotasi::setIconAfterFirstFrame(window);
     window.show();
     if (rekap)

@@ -1,19 +1,18 @@
 #include "rotasi.h"
 
 #include "accessible_roles.h"
+#include "control_widget.h"
+#include "drawing_menu.h"
 #include "form/design.h"
 #include "form/more_design.h"
-#include "hint_bubble.h"
 #include "log/step_log.h"
-#include "log/step_texts.h"
 #include "messages.h"
 #include "more/more_panel.h"
 #include "more/more_texts.h"
-#include "overview/overview_texts.h"
 #include "overview/overview_window.h"
+#include "panel_controls.h"
 #include "panel_texts.h"
 #include "picture_box.h"
-#include "picture_button.h"
 #include "picture_preload.h"
 #include "runtime/failure.h"
 #include "scene/caption.h"
@@ -22,18 +21,13 @@
 #include "twips.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 #include <algorithm>
-#include <limits>
 
 namespace rotasi {
 
@@ -42,62 +36,9 @@ namespace {
 constexpr QSize kClientPixels { kClientSize.width / kTwipsPerPixel,
     kClientSize.height / kTwipsPerPixel };
 
-QColor colourOf(Rgb rgb)
-{
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-void paintBack(QWidget* control, QPalette::ColorRole role, std::optional<Rgb> colour)
-{
-    if (!colour) return;
-    QPalette palette = control->palette();
-    palette.setColor(role, colourOf(*colour));
-    control->setPalette(palette);
-}
-
 float twipsOf(qreal pixels)
 {
     return static_cast<float>(pixels * kTwipsPerPixel);
-}
-
-QWidget* textBox(const Control& control, QWidget* window)
-{
-    auto* box = new QLineEdit(window);
-    box->setMaxLength(std::numeric_limits<int>::max());
-    paintBack(box, QPalette::Base, control.back);
-    return box;
-}
-
-// Return on a focused button clicks it, as Space does. Command buttons are standard push
-// buttons in the default button colours; only the graphical one shows its back colour.
-QWidget* commandButton(const Control& control, QWidget* window)
-{
-    const QString caption = QString::fromLatin1(control.caption);
-    QPushButton* button = control.kind == ControlKind::PictureButton
-        ? new PictureButton(caption, QString::fromLatin1(kButtonPictureResource),
-            colourOf(control.back.value_or(Rgb {})), twipsRect(control.place), window)
-        : new QPushButton(caption, window);
-    button->setAutoDefault(true);
-    return button;
-}
-
-QWidget* optionButton(const Control& control, QWidget* window)
-{
-    auto* radio = new QRadioButton(QString::fromLatin1(control.caption), window);
-    radio->setAutoFillBackground(true);
-    paintBack(radio, radio->backgroundRole(), control.back);
-    return radio;
-}
-
-// The credit line is what a screen reader reads for it too.
-QWidget* label(const Control& control, QWidget* window)
-{
-    auto* credit
-        = new QLabel(panelText(QString::fromLatin1(control.name), QStringLiteral("name")), window);
-    credit->setAutoFillBackground(true);
-    paintBack(credit, QPalette::Window, control.back);
-    paintBack(credit, QPalette::WindowText, control.fore);
-    return credit;
 }
 
 bool sameTriangle(const Scene::Triangle& one, const Scene::Triangle& other)
@@ -116,7 +57,6 @@ Rotasi::Rotasi(QWidget* parent)
 
 Rotasi::Rotasi(std::span<const Control> controls, QWidget* parent)
     : QWidget(parent)
-    , pageAddress_(QStringLiteral(ROTASI_PAGE_ADDRESS))
 {
     installAccessibleRoles();
     translateSentences(session_);
@@ -151,15 +91,16 @@ void Rotasi::createControls(std::span<const Control> controls)
     sceneView_->setGeometry(rect());
 
     // The label lies below every control that takes the focus.
-    std::array<const QRadioButton*, kOptionCount> options {};
+    std::array<QLineEdit*, kBoxCount> boxes {};
+    std::array<QRadioButton*, kOptionCount> options {};
     for (const bool labels : { true, false }) {
         for (const Control& control : controls) {
             if ((control.kind == ControlKind::Label) != labels) continue;
-            QWidget* widget = createControl(control);
+            QWidget* widget = createControlWidget(control, *this);
             if (labels) continue;
             tabOrder_.push_back(widget);
-            if (control.box)
-                boxes_[static_cast<std::size_t>(*control.box)] = qobject_cast<QLineEdit*>(widget);
+            if (control.box && isDesignedBox(*control.box))
+                boxes[static_cast<std::size_t>(*control.box)] = qobject_cast<QLineEdit*>(widget);
             if (control.option)
                 options[static_cast<std::size_t>(*control.option)]
                     = qobject_cast<QRadioButton*>(widget);
@@ -171,34 +112,7 @@ void Rotasi::createControls(std::span<const Control> controls)
     }
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
-    std::array<const QLineEdit*, kBoxCount> boxes {};
-    std::copy(boxes_.begin(), boxes_.begin() + kBoxCount, boxes.begin());
-    panel_ = std::make_unique<WidgetPanel>(boxes, options);
-}
-
-// Controls keep their pointer moves to themselves: over a control no read-out runs.
-QWidget* Rotasi::createControl(const Control& control)
-{
-    QWidget* widget = nullptr;
-    switch (control.kind) {
-    case ControlKind::PictureButton:
-    case ControlKind::Button:
-        widget = commandButton(control, this);
-        break;
-    case ControlKind::Text:
-        widget = textBox(control, this);
-        break;
-    case ControlKind::Option:
-        widget = optionButton(control, this);
-        break;
-    case ControlKind::Label:
-        widget = label(control, this);
-        break;
-    }
-    widget->setObjectName(QString::fromLatin1(control.name));
-    widget->setGeometry(twipsRect(control.place));
-    widget->setAttribute(Qt::WA_NoMousePropagation);
-    return widget;
+    controls_ = std::make_unique<PanelControls>(boxes, options);
 }
 
 void Rotasi::describeControls()
@@ -298,29 +212,12 @@ void Rotasi::showPointerCaption(float x, float y)
         [&] { setWindowTitle(QString::fromStdString(pointerCaption(session_.scene(), x, y))); });
 }
 
-void Rotasi::showHints(Command command)
-{
-    std::array<bool, kAllBoxCount> read {};
-    for (const Box box : commandBoxes(command))
-        read[static_cast<std::size_t>(box)] = true;
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        const QString hint = read[i] && boxes_[i]
-            ? QString::fromStdString(session_.boxHint(boxes_[i]->text().toStdString()))
-            : QString();
-        // Made when first needed: most sessions never show one. It lies over the panel
-        // that holds its box.
-        if (!hints_[i] && !hint.isEmpty())
-            hints_[i] = new HintBubble(*boxes_[i], *boxes_[i]->parentWidget());
-        if (hints_[i]) hints_[i]->showHint(hint);
-    }
-}
-
 void Rotasi::cmd_Click(const CommandButton& clicked)
 {
     // The hints say how the boxes were read; the click runs the same either way.
-    showHints(clicked.command);
+    controls_->showHints(clicked.command, session_);
     const Scene::Triangle before = session_.scene().triangle();
-    if (const std::optional<Failure> failure = session_.click(clicked.command, *panel_))
+    if (const std::optional<Failure> failure = session_.click(clicked.command, controls_->view()))
         reporter_(clicked.caption, *failure);
     else
         triangleChanged(before);
@@ -368,12 +265,7 @@ void Rotasi::showMorePanel()
 void Rotasi::makeMorePanel()
 {
     morePanel_ = new MorePanel(*this);
-    std::array<const QLineEdit*, kMoreBoxCount> more {};
-    for (std::size_t i = 0; i < kMoreBoxCount; ++i) {
-        boxes_[kBoxCount + i] = morePanel_->boxes()[i];
-        more[i] = boxes_[kBoxCount + i];
-    }
-    panel_->setMoreBoxes(more);
+    controls_->setMoreBoxes(morePanel_->boxes());
     for (const MorePanel::Button& button : morePanel_->buttons()) {
         commandButtons_.push_back({ button.button, button.command, button.caption });
         connectCommandButton(commandButtons_.back());
@@ -411,15 +303,7 @@ void Rotasi::keyPressEvent(QKeyEvent* event)
 
 void Rotasi::showDrawingMenu(QPoint at)
 {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("drawing_menu"));
-    menu.addAction(StepTexts::title(), QKeySequence(Qt::Key_F2), this, &Rotasi::showSteps);
-    menu.addAction(moreText("title"), QKeySequence(Qt::Key_F3), this, &Rotasi::showMorePanel);
-    menu.addAction(OverviewTexts::title(), this, [this] { showOverview(); });
-    menu.addAction(StepTexts::undo(), QKeySequence::Undo, this, &Rotasi::undo)
-        ->setEnabled(session_.record().canUndo());
-    menu.addAction(StepTexts::redo(), QKeySequence::Redo, this, &Rotasi::redo)
-        ->setEnabled(session_.record().canRedo());
+    DrawingMenu menu(*this);
     menu.exec(Image1->mapToGlobal(at));
 }
 
@@ -438,14 +322,7 @@ void Rotasi::openLink(const QString& text)
 {
     const Scene::Triangle before = session_.scene().triangle();
     const OpenedLink opened = session_.openLink(text.toStdString());
-    for (std::size_t box = 0; box < kBoxCount; ++box) {
-        if (opened.boxes[box] && boxes_[box])
-            boxes_[box]->setText(QString::fromStdString(*opened.boxes[box]));
-    }
-    if (opened.option) {
-        const QString name = QString::fromLatin1(optionName(*opened.option));
-        if (auto* option = findChild<QRadioButton*>(name)) option->setChecked(true);
-    }
+    controls_->fill(opened);
     // A start triangle moves it even where the link has no task.
     if (session_.task() || !sameTriangle(before, session_.scene().triangle())) {
         if (session_.task()) sceneView_->setTarget(session_.target());
@@ -462,19 +339,7 @@ void Rotasi::openLinkAfresh(const QString& link)
 {
     const Scene::Triangle before = session_.scene().triangle();
     session_.startAnew();
-    for (QLineEdit* box : boxes_) {
-        if (box) box->clear();
-    }
-    // A hint says how a box was read for the steps now gone.
-    for (HintBubble* hint : hints_) {
-        if (hint) hint->showHint(QString());
-    }
-    for (QRadioButton* option : findChildren<QRadioButton*>()) {
-        // Unchecked one by one: the two options are exclusive.
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
+    controls_->clear();
     sceneView_->setTarget(std::nullopt);
     triangleChanged(before);
     openLink(link);
@@ -488,28 +353,6 @@ QString Rotasi::taskLine() const
 QString Rotasi::verdictLine() const
 {
     return QString::fromStdString(session_.verdictLine());
-}
-
-QString Rotasi::taskLink(bool withSteps, const QString& name) const
-{
-    const std::optional<std::string> query = session_.taskQuery(withSteps, name.toStdString());
-    if (!query) return {};
-    return pageAddress_ + QLatin1Char('?') + QString::fromStdString(*query);
-}
-
-bool Rotasi::isPageAddress(const QString& address)
-{
-    const QUrl url(address, QUrl::StrictMode);
-    return url.isValid() && !url.host().isEmpty()
-        && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
-        && !url.hasQuery() && !url.hasFragment();
-}
-
-bool Rotasi::setPageAddress(const QString& address)
-{
-    if (!isPageAddress(address)) return false;
-    pageAddress_ = address;
-    return true;
 }
 
 QSize Rotasi::drawingSize() const

@@ -2,9 +2,9 @@
 
 // How an event flows: the controls are built from the core's design table (form/); a
 // click on a command button runs cmd_Click here, which asks the core's Session (the
-// student's whole state) to run the command, reading the control panel through a
-// WidgetPanel, and to keep the step; the SceneView then repaints from the Scene (with the
-// mirror line or centre the step leaves), and the log of steps, if open, follows. The
+// student's whole state) to run the command, reading the panel's boxes and options
+// (PanelControls), and to keep the step; the SceneView then repaints from the Scene (with
+// the mirror line or centre the step leaves), and the log of steps, if open, follows. The
 // second panel (F3, the drawing's menu) is a window of its own whose buttons take the same
 // path. A pointer move over Image1 or the bare window runs a read-out slot that writes the
 // caption. A Failure from the core stops the click with the Scene unchanged and goes to the
@@ -14,28 +14,26 @@
 
 #include "form/control.h"
 #include "session/session.h"
-#include "ui/widget_panel.h"
+#include "ui/task_links.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
 class QAbstractButton;
-class QLineEdit;
 class QPainter;
 
 namespace rotasi {
 
 class Failure;
 class PictureBox;
-class HintBubble;
 class MorePanel;
 class OverviewWindow;
+class PanelControls;
 class SceneView;
 class StepLog;
 
@@ -87,17 +85,9 @@ public:
     QString taskLine() const;
     // How the triangle stands against the task's target, or nothing without one.
     QString verdictLine() const;
-    // A link whose target is the triangle as it stands now, or (withSteps) the task's target
-    // with the steps taken and the student's name, if one is given: the page's address and
-    // the query, or the query alone ("?target=...") without an address; empty when the
-    // steps cannot be sent.
-    QString taskLink(bool withSteps, const QString& name = {}) const;
-    // The page's address the links start with: the build's (ROTASI_PAGE_ADDRESS) until
-    // another is set (rotasi --page). Only a whole http or https address without a query is
-    // taken; false for anything else, which leaves the address as it was.
-    bool setPageAddress(const QString& address);
-    static bool isPageAddress(const QString& address);
-    const QString& pageAddress() const { return pageAddress_; }
+    // The links the window hands out, and the page's address they start with.
+    TaskLinks& links() { return links_; }
+    const TaskLinks& links() const { return links_; }
 
     // The drawing as the window shows it, the task's outline and the guide with it, without
     // the controls: its size in pixels, and painted from the painter's origin (for paper).
@@ -122,7 +112,6 @@ private:
 
     void createControls(std::span<const Control> controls);
     void makeMorePanel();
-    QWidget* createControl(const Control& control);
     void describeControls();
     void connectEvents();
     void connectCommandButton(const CommandButton& button);
@@ -139,8 +128,7 @@ private:
     void cmd_Click(const CommandButton& clicked);
 
     void showPointerCaption(float x, float y);
-    // The drawing's menu, at a point of Image1: Steps, More transformations, Class overview,
-    // Undo, Redo.
+    // The drawing's menu, at a point of Image1.
     void showDrawingMenu(QPoint at);
     // The triangle moved (a click, an undo, a redo): repaint, tell a screen reader, and
     // the log.
@@ -148,23 +136,17 @@ private:
     // The caption of the command button that runs a command, the second panel's translated
     // whether it is made or not.
     QString captionOf(Command command) const;
-    // Beside each box the clicked command reads, how its text was read when Val stopped
-    // early; any other hint goes.
-    void showHints(Command command);
 
     Session session_;
+    TaskLinks links_ { session_ };
     StepLog* stepLog_ = nullptr;
     MorePanel* morePanel_ = nullptr;
     OverviewWindow* overview_ = nullptr;
-    QString pageAddress_;
     PictureBox* Image1 = nullptr;
     SceneView* sceneView_ = nullptr;
     std::vector<QWidget*> tabOrder_;
     std::vector<CommandButton> commandButtons_;
-    // The designed panel's boxes, then the second panel's once it is made.
-    std::array<QLineEdit*, kAllBoxCount> boxes_ {};
-    std::array<HintBubble*, kAllBoxCount> hints_ {};
-    std::unique_ptr<WidgetPanel> panel_;
+    std::unique_ptr<PanelControls> controls_;
     FailureReporter reporter_;
 };
 

@@ -2,9 +2,11 @@
 // (a file, several joined, a paste, a drop) shows the rows the core gives; columns sort,
 // a row unfolds to its steps and earlier tries and opens that student's replay in the main
 // window; hostile input (binary, 20 MB, no file, markup in a name) shows what was left out
-// and never holds the window; nothing is fetched from the links' hosts; and the overview on
-// paper, read back from its PDF.
+// and never holds the window; nothing is fetched from the links' hosts; every column as wide
+// as its header and cells, within the screen; and the overview on paper, read back from its
+// PDF.
 
+#include "column_fit.h"
 #include "driver/window_driver.h"
 #include "overview/class_overview.h"
 #include "pdf_text.h"
@@ -27,6 +29,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +90,9 @@ private slots:
     void filesAreReadBounded_data();
     void filesAreReadBounded();
     void columnsSort();
+    void columnsShowTheirHeadersAndContents_data();
+    void columnsShowTheirHeadersAndContents();
+    void overviewIsCappedAtTheScreen();
     void rowUnfoldsItsStepsAndEarlierTries();
     void rowOpensTheReplay();
     void hostileInputShowsWhatWasLeftOut_data();
@@ -129,6 +135,7 @@ void OverviewWindowTest::init()
 void OverviewWindowTest::cleanup()
 {
     window_.reset();
+    installTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
 }
 
 OverviewWindow& OverviewWindowTest::read(const QStringList& files)
@@ -349,6 +356,63 @@ void OverviewWindowTest::columnsSort()
     // The verdict: reached first, then the nearest, the refused link last.
     clickHeader(3);
     QCOMPARE(shownNames(0), QStringList({ "Budi", "Ani", "Dewi", "Citra", "Eko" }));
+}
+
+void OverviewWindowTest::columnsShowTheirHeadersAndContents_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("stepsColumn");
+    QTest::newRow("Indonesian") << "id"
+                                << "kelas_id.txt"
+                                << "Langkah";
+    QTest::newRow("English") << "en"
+                             << "class_en.txt"
+                             << "Steps";
+}
+
+// Every column as wide as its header's text and its cells, in the interface's language,
+// and the window wide enough for all of them; a second overview read widens it again.
+void OverviewWindowTest::columnsShowTheirHeadersAndContents()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    QFETCH(QString, stepsColumn);
+    installTranslations(*QCoreApplication::instance(), language);
+    OverviewWindow& overview = read({ fixturePath(qPrintable(file)) });
+    QVERIFY(QTest::qWaitForWindowExposed(&overview));
+    const QHeaderView& header = *view().header();
+    QCOMPARE(
+        header.model()->headerData(OverviewModel::Steps, Qt::Horizontal).toString(), stepsColumn);
+    if (!screenHoldsColumns(overview, view(), header))
+        QSKIP("The screen is too narrow for the columns; ctest runs this on one wide enough.");
+    QTRY_COMPARE(columnsNotShownWhole(view(), header), QString());
+
+    // One student more, with many more steps: their column, and the window, widen for them.
+    QString longer = QString::fromStdString(fixture(qPrintable(file)));
+    longer
+        += QStringLiteral("\nZahra: ?target=-840,-1320,-840,-240,-1920,-240&nama=Zahra&langkah=");
+    for (int step = 1; step <= 6; ++step)
+        longer += QStringLiteral("translasi:%1.25,-%1.5;").arg(step);
+    longer += QStringLiteral("rotasi:90\n");
+    const int before = overview.width();
+    overview.readText(longer);
+    waitForRows();
+    QTRY_COMPARE(columnsNotShownWhole(view(), header), QString());
+    QVERIFY(overview.width() > before);
+}
+
+// On a screen narrower than the overview's columns, the window takes the screen's whole
+// width and no more.
+void OverviewWindowTest::overviewIsCappedAtTheScreen()
+{
+    OverviewWindow& overview = read({ fixturePath("kelas_id.txt") });
+    QVERIFY(QTest::qWaitForWindowExposed(&overview));
+    const QRect room = overview.screen()->availableGeometry();
+    if (columnsWidth(view(), *view().header()) <= room.width())
+        QSKIP("The screen has room for every column; overview_window_test.small_screen runs this.");
+    QTRY_COMPARE(overview.frameGeometry().width(), room.width());
+    QVERIFY(overview.frameGeometry().left() >= room.left());
 }
 
 void OverviewWindowTest::rowUnfoldsItsStepsAndEarlierTries()

@@ -1,13 +1,15 @@
 // The record on the desktop: undo and redo from the keyboard and the drawing's menu, the
-// log of steps, a window of its own made only when asked for, and the record on paper,
-// read back from its PDF.
+// log of steps, a window of its own made only when asked for and wide enough for its
+// columns within the screen, and the record on paper, read back from its PDF.
 
+#include "column_fit.h"
 #include "driver/window_driver.h"
 #include "pdf_text.h"
 #include "record/step_record.h"
 #include "record/step_text.h"
 #include "start_triangle.h"
 #include "task/outline.h"
+#include "ui/language.h"
 #include "ui/log/step_log.h"
 #include "ui/log/step_texts.h"
 #include "ui/log/typeset_line.h"
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -33,6 +36,11 @@
 using namespace rotasi;
 
 namespace {
+
+// Three steps of the second panel, whose notation and matrices are the log's widest: a
+// turn about a point, a matrix with a vector, a dilation about a point.
+const QString kWideSteps = QStringLiteral("?target=0,0,0,0,0,0&langkah=rotasi:90@120,120;"
+                                          "matriks:1.5,-2,0.25,3,-400,250;dilatasi:-2@120,-120");
 
 // The log's rows as the window's session writes them.
 std::vector<StepRow> sessionRows(const Rotasi& window)
@@ -57,6 +65,9 @@ private slots:
     void logIsMadeOnlyWhenAskedAndStandsBeside();
     void logFollowsClicksUndoAndRedo();
     void fullLogDropsItsOldestRowAndKeepsItsWidths();
+    void logShowsEveryColumnWhole_data();
+    void logShowsEveryColumnWhole();
+    void logIsCappedAtTheScreen();
     void drawingMenuOffersStepsMoreOverviewUndoRedo();
     void recordOnPaper();
     void longRecordIsNeverCutAcrossPages();
@@ -90,6 +101,8 @@ void StepLogTest::init()
 void StepLogTest::cleanup()
 {
     window_.reset();
+    // The other tests read the English sentences.
+    installTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
 }
 
 // Ctrl+Z in a text box undoes its typing; from a button it undoes the last step.
@@ -273,6 +286,69 @@ void StepLogTest::fullLogDropsItsOldestRowAndKeepsItsWidths()
     // One row fewer: the start row is among the rows measured.
     window_->undo();
     sameRowsAndWidths();
+}
+
+void StepLogTest::logShowsEveryColumnWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("stepColumn");
+    QTest::addColumn<bool>("shownFirst");
+    QTest::newRow("Indonesian, made for the steps") << "id"
+                                                    << "Langkah" << false;
+    QTest::newRow("Indonesian, shown before the steps") << "id"
+                                                        << "Langkah" << true;
+    QTest::newRow("English, made for the steps") << "en"
+                                                 << "Step" << false;
+    QTest::newRow("English, shown before the steps") << "en"
+                                                     << "Step" << true;
+}
+
+// However the log comes to show the second panel's wide steps, in either language, it is
+// wide enough for all of its columns: a log already shown widens for them.
+void StepLogTest::logShowsEveryColumnWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, stepColumn);
+    QFETCH(bool, shownFirst);
+    installTranslations(*QCoreApplication::instance(), language);
+    window_ = std::make_unique<Rotasi>();
+    window_->setFailureReporter([](const QString&, const Failure&) {});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    int firstWidth = 0;
+    if (shownFirst) {
+        window_->showSteps();
+        QVERIFY(QTest::qWaitForWindowExposed(window_->stepLog()));
+        firstWidth = window_->stepLog()->width();
+    }
+
+    window_->openLink(kWideSteps);
+    StepLog& log = *window_->stepLog();
+    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    const auto& table = *log.findChild<QTableView*>(QStringLiteral("steps_table"));
+    QCOMPARE(table.model()->rowCount(), 4);
+    QCOMPARE(table.model()->headerData(0, Qt::Horizontal).toString(), stepColumn);
+    if (!screenHoldsColumns(log, table, *table.horizontalHeader()))
+        QSKIP("The screen is too narrow for the columns; ctest runs this on one wide enough.");
+    QTRY_COMPARE(columnsNotShownWhole(table, *table.horizontalHeader()), QString());
+    if (shownFirst) QVERIFY(log.width() > firstWidth);
+    const QRect room = log.screen()->availableGeometry();
+    QVERIFY(log.frameGeometry().left() >= room.left());
+    QVERIFY(log.frameGeometry().right() <= room.right());
+}
+
+// On a screen narrower than the table, the log takes the screen's whole width and no more.
+void StepLogTest::logIsCappedAtTheScreen()
+{
+    window_->openLink(kWideSteps);
+    StepLog& log = *window_->stepLog();
+    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    const auto& table = *log.findChild<QTableView*>(QStringLiteral("steps_table"));
+    const QRect room = log.screen()->availableGeometry();
+    if (columnsWidth(table, *table.horizontalHeader()) <= room.width())
+        QSKIP("The screen has room for the whole table; step_log_test.small_screen runs this.");
+    QTRY_COMPARE(log.frameGeometry().width(), room.width());
+    QCOMPARE(log.frameGeometry().left(), room.left());
 }
 
 void StepLogTest::drawingMenuOffersStepsMoreOverviewUndoRedo()

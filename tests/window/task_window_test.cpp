@@ -321,10 +321,10 @@ void TaskWindowTest::pageAddressIsAWholeOne()
 {
     QFETCH(QString, address);
     QFETCH(bool, taken);
-    QCOMPARE(window_->setPageAddress(address), taken);
-    QCOMPARE(window_->pageAddress(), taken ? address : QString());
-    QCOMPARE(window_->taskLink(false),
-        window_->pageAddress() + QLatin1Char('?')
+    QCOMPARE(window_->links().setPageAddress(address), taken);
+    QCOMPARE(window_->links().pageAddress(), taken ? address : QString());
+    QCOMPARE(window_->links().taskLink(false),
+        window_->links().pageAddress() + QLatin1Char('?')
             + QString::fromStdString(*window_->session().taskQuery(false)));
 }
 
@@ -348,7 +348,7 @@ void TaskWindowTest::linksShowAsQrCodes()
     QCOMPARE(note->text(), QrTexts::needsAddress());
     QCOMPARE(note->textFormat(), Qt::PlainText);
 
-    QVERIFY(window_->setPageAddress(QStringLiteral("https://example.sch.id/rotasi/")));
+    QVERIFY(window_->links().setPageAddress(QStringLiteral("https://example.sch.id/rotasi/")));
     makeTask();
     QVERIFY(panel->view().isVisible());
     QVERIFY(!note->isVisible());
@@ -364,7 +364,7 @@ void TaskWindowTest::linksShowAsQrCodes()
     QTest::keyClick(full, Qt::Key_Escape);
     QVERIFY(!full->isVisible());
 
-    QVERIFY(window_->setPageAddress(
+    QVERIFY(window_->links().setPageAddress(
         QStringLiteral("https://example.sch.id/") + QStringLiteral("a").repeated(2400)));
     makeTask();
     QVERIFY(!panel->view().isVisible());

@@ -218,7 +218,7 @@ std::optional<QString> ReplaySession::qr(const QString& file)
 
 std::optional<QString> ReplaySession::page(const QString& address)
 {
-    if (!window_.setPageAddress(address))
+    if (!window_.links().setPageAddress(address))
         return QStringLiteral("not a whole page address: %1").arg(address);
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "ui/print/record_print.h"
 #include "ui/qr/qr_panel.h"
 #include "ui/rotasi.h"
+#include "ui/window_width.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -109,9 +110,10 @@ StepLog::StepLog(Rotasi& window)
 
     connect(undo_, &QPushButton::clicked, &window_, &Rotasi::undo);
     connect(redo_, &QPushButton::clicked, &window_, &Rotasi::redo);
-    connect(makeTask, &QPushButton::clicked, this, [this] { hand(window_.taskLink(false)); });
+    connect(
+        makeTask, &QPushButton::clicked, this, [this] { hand(window_.links().taskLink(false)); });
     connect(sendSteps, &QPushButton::clicked, this,
-        [this] { hand(window_.taskLink(true, name_->text())); });
+        [this] { hand(window_.links().taskLink(true, name_->text())); });
     connect(printButton, &QPushButton::clicked, this, &StepLog::print);
     connect(pdfButton, &QPushButton::clicked, this, &StepLog::saveAsPdf);
     connect(model_, &QAbstractItemModel::rowsInserted, table_, &QTableView::scrollToBottom);
@@ -128,6 +130,12 @@ void StepLog::follow()
     undo_->setEnabled(window_.record().canUndo());
     redo_->setEnabled(window_.record().canRedo());
     showVerdict();
+    fitTable();
+}
+
+void StepLog::fitTable()
+{
+    widenForView(*this, *table_, table_->columnsWidth(), window_);
 }
 
 void StepLog::showVerdict()
@@ -196,7 +204,9 @@ void StepLog::showBeside()
         QPoint at(main.right() + 8, main.top());
         if (const QScreen* screen = window_.screen()) {
             const QRect room = screen->availableGeometry();
-            if (at.x() + width() > room.right()) at.setX(qMax(room.left(), room.right() - width()));
+            const int framed = framedWidth(*this, window_);
+            if (at.x() + framed > room.right() + 1)
+                at.setX(qMax(room.left(), room.right() + 1 - framed));
         }
         move(at);
     }

@@ -42,6 +42,9 @@ private:
     // Puts a link in the link field and on the clipboard, and says so.
     void hand(const QString& link);
     void showVerdict();
+    // Wide enough for every column of the table, within the screen, from the start and
+    // whenever a step needs more room; it never narrows by itself.
+    void fitTable();
     Printout printout() const;
     void print();
     void saveAsPdf();

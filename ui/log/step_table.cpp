@@ -127,4 +127,16 @@ int StepTable::sizeHintForColumn(int column) const
     return showGrid() ? hint + 1 : hint;
 }
 
+int StepTable::columnsWidth() const
+{
+    const QHeaderView* columns = horizontalHeader();
+    int width = verticalHeader()->isHidden() ? 0 : verticalHeader()->sizeHint().width();
+    for (int column = 0; column < columns->count(); ++column) {
+        if (columns->isSectionHidden(column)) continue;
+        width += std::clamp(std::max(sizeHintForColumn(column), columns->sectionSizeHint(column)),
+            columns->minimumSectionSize(), columns->maximumSectionSize());
+    }
+    return width;
+}
+
 } // namespace rotasi

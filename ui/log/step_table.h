@@ -21,6 +21,10 @@ public:
     void setRootIndex(const QModelIndex& index) override;
     void reset() override;
 
+    // The width of every column as the header sizes it to its contents: as wide as its
+    // widest cell and its header's text.
+    int columnsWidth() const;
+
 protected:
     int sizeHintForColumn(int column) const override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;

@@ -6,6 +6,7 @@
 #include "ui/print/print_texts.h"
 #include "ui/print/printing.h"
 #include "ui/rotasi.h"
+#include "ui/window_width.h"
 
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -29,8 +30,8 @@ namespace rotasi {
 
 namespace {
 
-// The columns' first widths in pixels, in OverviewModel's order; the steps take the rest.
-constexpr int kOverviewWidths[] = { 150, 125, 50, 400, 160 };
+// The window's first size in pixels, where the screen has room.
+constexpr QSize kOverviewSize { 1160, 560 };
 
 QLabel* plainLabel(QWidget* parent, const QString& name)
 {
@@ -96,8 +97,6 @@ OverviewWindow::OverviewWindow(Rotasi& window)
     view_->header()->setSortIndicator(-1, Qt::AscendingOrder);
     view_->setSortingEnabled(true);
     view_->header()->setStretchLastSection(true);
-    for (int column = 0; column < int(std::size(kOverviewWidths)); ++column)
-        view_->header()->resizeSection(column, kOverviewWidths[column]);
     print_->setEnabled(false);
     pdf_->setEnabled(false);
 
@@ -118,7 +117,9 @@ OverviewWindow::OverviewWindow(Rotasi& window)
     connect(print_, &QPushButton::clicked, this, &OverviewWindow::print);
     connect(pdf_, &QPushButton::clicked, this, &OverviewWindow::saveAsPdf);
     connect(view_, &QTreeView::activated, this, &OverviewWindow::openRow);
-    resize(1160, 560);
+    resize(kOverviewSize);
+    // Within the screen from the start.
+    fitColumns();
 }
 
 OverviewWindow::~OverviewWindow()
@@ -195,6 +196,7 @@ void OverviewWindow::showOverview(ClassOverview overview, const QStringList& sai
         view_->expand(sorted_->index(task, 0));
     }
     showNotes();
+    fitColumns();
     const bool anything = sorted_->rowCount() > 0 || !notes_.isEmpty();
     print_->setEnabled(anything);
     pdf_->setEnabled(anything);
@@ -205,6 +207,28 @@ void OverviewWindow::showNotes()
 {
     notesLabel_->setText(notes_.join(QLatin1Char('\n')));
     notesLabel_->setVisible(!notes_.isEmpty());
+}
+
+void OverviewWindow::fitColumns()
+{
+    const QHeaderView& columns = *view_->header();
+    // Nothing read yet, or nothing to show: the columns keep their widths.
+    const bool rows = sorted_->rowCount() > 0;
+    int width = 0;
+    // The last column shown stretches; the others are sized, in the order they stand.
+    const int last = columns.count() - 1;
+    for (int shown = 0; shown < last; ++shown) {
+        const int column = columns.logicalIndex(shown);
+        if (rows) view_->resizeColumnToContents(column);
+        width += columns.sectionSize(column);
+    }
+    if (last >= 0) {
+        const int column = columns.logicalIndex(last);
+        // Through the base class, where the measure is public.
+        const QAbstractItemView& view = *view_;
+        width += std::max(view.sizeHintForColumn(column), columns.sectionSizeHint(column));
+    }
+    widenForView(*this, *view_, width, window_);
 }
 
 void OverviewWindow::openFiles()

@@ -63,6 +63,9 @@ private:
     // Shows an overview, below what the window says first (files that could not be opened).
     void showOverview(ClassOverview overview, const QStringList& said);
     void showNotes();
+    // Each column as wide as its contents and its header's text, the steps taking the
+    // rest, once there are rows; the window widens to show them all, within the screen.
+    void fitColumns();
     void openFiles();
     void openRow(const QModelIndex& index);
     Printout printout() const;
