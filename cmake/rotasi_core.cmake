@@ -43,8 +43,8 @@ rotasi_layer(runtime SOURCES
     ${ROTASI_ROOT}/runtime/val.cpp
     ${ROTASI_ROOT}/runtime/val_reading.cpp
 )
-# Numbers are written with {fmt}; formats are compiled in and use no locale, which keeps the
-# browser module small.
+# Numbers are written from {fmt}'s shortest digits, laid out by the core itself; its static
+# separator keeps the locale out, which keeps the browser module small.
 target_include_directories(rotasi_runtime SYSTEM PRIVATE ${ROTASI_HEADER_LIBRARIES})
 target_compile_definitions(rotasi_runtime PRIVATE FMT_HEADER_ONLY FMT_STATIC_THOUSANDS_SEPARATOR=0)
 
