@@ -11,15 +11,12 @@ function(rotasi_compile_options target)
     target_compile_definitions(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 endfunction()
 
-# Numbers are read with fast_float and written with {fmt}, both header-only from Debian.
-# Their headers are copied into the build, so that a cross compiler, whose own system
-# headers must not mix with the machine's, finds them as well.
-find_path(ROTASI_FAST_FLOAT_INCLUDE fast_float/fast_float.h
-    PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+# Numbers are written with {fmt}, header-only from Debian. Its headers are copied into the
+# build, so that a cross compiler, whose own system headers must not mix with the
+# machine's, finds them as well.
 find_path(ROTASI_FMT_INCLUDE fmt/format.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(ROTASI_HEADER_LIBRARIES ${CMAKE_BINARY_DIR}/header-libraries)
-file(COPY ${ROTASI_FAST_FLOAT_INCLUDE}/fast_float ${ROTASI_FMT_INCLUDE}/fmt
-    DESTINATION ${ROTASI_HEADER_LIBRARIES})
+file(COPY ${ROTASI_FMT_INCLUDE}/fmt DESTINATION ${ROTASI_HEADER_LIBRARIES})
 
 # One static library per layer, each linking only the layers below it: runtime, scene,
 # transforms, form, record, task, session. A source that includes a header from a layer
@@ -40,14 +37,15 @@ rotasi_layer(runtime SOURCES
     ${ROTASI_ROOT}/runtime/failure_message.cpp
     ${ROTASI_ROOT}/runtime/hint_message.cpp
     ${ROTASI_ROOT}/runtime/language.cpp
+    ${ROTASI_ROOT}/runtime/nearest_double.cpp
     ${ROTASI_ROOT}/runtime/number_text.cpp
     ${ROTASI_ROOT}/runtime/pattern.cpp
     ${ROTASI_ROOT}/runtime/utf8.cpp
     ${ROTASI_ROOT}/runtime/val.cpp
     ${ROTASI_ROOT}/runtime/val_reading.cpp
 )
-# Numbers are read with fast_float and written with {fmt}; formats are compiled in and use
-# no locale, which keeps the browser module small.
+# Numbers are written from {fmt}'s shortest digits, laid out by the core itself; its static
+# separator keeps the locale out, which keeps the browser module small.
 target_include_directories(rotasi_runtime SYSTEM PRIVATE ${ROTASI_HEADER_LIBRARIES})
 target_compile_definitions(rotasi_runtime PRIVATE FMT_HEADER_ONLY FMT_STATIC_THOUSANDS_SEPARATOR=0)
 

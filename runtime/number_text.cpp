@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fmt/compile.h>
-#include <string_view>
+#include <fmt/format.h>
 
 namespace rotasi {
 
@@ -19,31 +18,19 @@ struct Decimal {
     int order = 0;
 };
 
-// Takes the digits apart from the shortest text {fmt} writes ("4440.3", "1e+38",
-// "3.4028235e+38", "1e-310"), which it lays out in its own way.
-Decimal decimalOf(std::string_view text)
+// The shortest digits that read back as the value, as {fmt} finds them when it writes "{}":
+// straight from its digit generator (Dragonbox), since they are laid out below in this
+// program's own way. Its writer, which lays them out in all the ways a format can ask for,
+// would be several kilobytes of the browser's core that nothing here uses.
+template <typename Float> Decimal decimalOf(Float value)
 {
     Decimal decimal;
-    if (text.front() == '-') {
-        decimal.negative = true;
-        text.remove_prefix(1);
-    }
-    int exponent = 0;
-    if (const std::size_t e = text.find('e'); e != std::string_view::npos) {
-        const std::string_view power = text.substr(e + 1);
-        for (char c : power.substr(1))
-            exponent = exponent * 10 + (c - '0');
-        if (power.front() == '-') exponent = -exponent;
-        text = text.substr(0, e);
-    }
-    const std::size_t point = text.find('.');
-    const int wholeDigits = static_cast<int>(point == std::string_view::npos ? text.size() : point);
-    for (char c : text)
-        if (c != '.') decimal.digits += c;
-    const std::size_t first = decimal.digits.find_first_not_of('0');
-    decimal.digits.erase(0, first);
+    decimal.negative = std::signbit(value);
+    const auto shortest = fmt::detail::dragonbox::to_decimal(std::fabs(value));
+    for (auto rest = shortest.significand; rest != 0; rest /= 10)
+        decimal.digits.insert(decimal.digits.begin(), static_cast<char>('0' + rest % 10));
+    decimal.order = static_cast<int>(decimal.digits.size()) + shortest.exponent;
     decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
-    decimal.order = wholeDigits - static_cast<int>(first) + exponent;
     return decimal;
 }
 
@@ -90,8 +77,9 @@ std::string fixed(const Decimal& d, double value)
 template <typename Float> std::string shortestText(Float value)
 {
     if (value == 0) return "0";
-    if (!std::isfinite(value)) return fmt::format(FMT_COMPILE("{}"), value);
-    const Decimal decimal = decimalOf(fmt::format(FMT_COMPILE("{}"), value));
+    if (!std::isfinite(value))
+        return std::string(std::signbit(value) ? "-" : "") + (std::isnan(value) ? "nan" : "inf");
+    const Decimal decimal = decimalOf(value);
     const bool plainDigits = std::trunc(value) == value && std::fabs(value) < Float(1e6);
     const std::string asScientific = scientific(decimal);
     // Fixed is as long as its digits and point; no need to write it out to compare.

@@ -1,11 +1,10 @@
 #include "val.h"
 
 #include "failure.h"
+#include "nearest_double.h"
 #include "text_scan.h"
 
 #include <cmath>
-#include <fast_float/fast_float.h>
-#include <system_error>
 
 namespace rotasi {
 
@@ -57,11 +56,7 @@ double Val(std::string_view text)
     // leadingNumber has found exactly the characters that make up the number; the
     // reader turns them into the nearest double. A number beyond the range reads as
     // infinite, a tiny one as the nearest subnormal or zero.
-    const char* first = text.data() + number.digitsAt;
-    const char* last = text.data() + number.end;
-    double value = 0.0;
-    const auto [end, error] = fast_float::from_chars(first, last, value);
-    if (error != std::errc() || end != last) return 0.0; // the scan only passes what it reads
+    const double value = nearestDouble(text.substr(number.digitsAt, number.end - number.digitsAt));
     if (std::isinf(value)) throw Failure(FailureKind::Overflow, "the number typed is too large");
     return number.negative ? -value : value;
 }

@@ -9,10 +9,13 @@
 #include "runtime/val.h"
 #include "runtime/val_reading.h"
 
+#include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -70,6 +73,16 @@ INSTANTIATE_TEST_SUITE_P(Texts, ValReads,
         ValCase { "ZeroWithHugeExponent", "0.000e999", 0.0 },
         ValCase { "ManyFractionZeros", "0." + std::string(400, '0') + "1", 0.0 },
         ValCase { "LargestDouble", "1.7976931348623157e308", DBL_MAX },
+        ValCase { "NearestIsLargestDouble", "1.7976931348623158e308", DBL_MAX },
+        ValCase { "SmallestNormal", "2.2250738585072014e-308", DBL_MIN },
+        ValCase { "SmallestSubnormal", "4.9406564584124654e-324", DBL_TRUE_MIN },
+        ValCase { "JustBelowHalfTheSmallest", "2.4703282292062327e-324", 0.0 },
+        ValCase { "JustAboveHalfTheSmallest", "2.4703282292062328e-324", DBL_TRUE_MIN },
+        ValCase { "HalfGoesToEven", "9007199254740993", 9007199254740992.0 },
+        ValCase {
+            "JustAboveHalf", "9007199254740993." + std::string(30, '0') + "1", 9007199254740994.0 },
+        ValCase { "FarDigitAboveHalf", "9007199254740993" + std::string(900, '0') + "1e-901",
+            9007199254740994.0 },
         ValCase { "OtherScriptDigits", "\xd9\xa3", 0.0 },
         ValCase { "FullWidthDigit", "\xef\xbc\x91", 0.0 },
         ValCase { "ControlCharacter",
@@ -92,8 +105,8 @@ TEST_P(ValOverflows, BeyondTheDoubleRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ValOverflows,
-    testing::Values("1e999", "-1e999", "1e309", "1.8e308", "1e99999999999999999999",
-        "1" + std::string(400, '0'), "  -2e400abc"));
+    testing::Values("1e999", "-1e999", "1e309", "1.8e308", "1.7976931348623159e308",
+        "1e99999999999999999999", "1" + std::string(400, '0'), "  -2e400abc"));
 
 struct TextCase {
     const char* name;
@@ -361,6 +374,46 @@ TEST(ValReads, AgreesWithTheStandardReader)
         if (result.ec == std::errc::result_out_of_range)
             continue; // overflow and underflow: tables above
         ASSERT_EQ(Val(text), expected) << text;
+    }
+    // Long digit strings across the whole range, where only every digit decides.
+    for (int i = 0; i < 20'000; ++i) {
+        std::string text = digits(1 + static_cast<int>(random() % 900));
+        if (random() % 2) text = "0." + std::string(random() % 400, '0') + text;
+        text += "e" + std::to_string(static_cast<int>(random() % 1400) - 700);
+        double expected = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), expected);
+        if (result.ec == std::errc::result_out_of_range) continue;
+        ASSERT_EQ(Val(text), expected) << text;
+    }
+}
+
+// A number halfway between two neighbouring doubles reads as the one whose last bit is 0,
+// and the least bit more or less on either side as the nearer one: for doubles of every
+// size, subnormal ones and the largest among them. The halves are written out in all their
+// digits (up to 767), from a long double, which holds them exactly.
+TEST(ValReads, HalvesGoToTheEvenNeighbour)
+{
+    static_assert(std::numeric_limits<long double>::digits > DBL_MANT_DIG);
+    std::mt19937_64 random(5);
+    const std::uint64_t kMantissa = (std::uint64_t { 1 } << 52) - 1;
+    for (int i = 0; i < 20'000; ++i) {
+        const std::uint64_t exponent = i % 4 == 0 ? 0 : i % 4 == 1 ? 2046 : random() % 2047;
+        const double lower = std::bit_cast<double>(exponent << 52 | (random() & kMantissa));
+        const double upper = std::nextafter(lower, INFINITY);
+        if (std::isinf(upper)) continue; // beyond the largest: an overflow, tables above
+        const long double half = (static_cast<long double>(lower) + upper) / 2;
+        char buffer[1000];
+        const auto end = std::to_chars(
+            buffer, buffer + sizeof buffer, half, std::chars_format::scientific, 800);
+        std::string digits(buffer, std::find(buffer, end.ptr, 'e'));
+        const std::string power(std::find(buffer, end.ptr, 'e'), end.ptr);
+        digits.erase(digits.find_last_not_of('0') + 1);
+        const bool lowerEven = (std::bit_cast<std::uint64_t>(lower) & 1) == 0;
+        ASSERT_EQ(Val(digits + power), lowerEven ? lower : upper) << digits << power;
+        ASSERT_EQ(Val(digits + "1" + power), upper) << digits << power;
+        std::string below = digits;
+        --below.back();
+        ASSERT_EQ(Val(below + "9" + power), lower) << digits << power;
     }
 }
 

@@ -18,6 +18,9 @@ import { ROOT, SITE, whenReady } from './page.mjs';
 import { pasteText } from '../../tools/web/overview_session.mjs';
 
 const KiB = 1024;
+// What a student's first visit may weigh, the service worker's fetches included: on a slow
+// phone line every kilobyte is time before the page works.
+const FIRST_VISIT_BUDGET = 100 * KiB;
 // The site's pages, which are not named by their contents: the main page and the class
 // overview's.
 const PAGES = ['index.html', 'rekap.html'];
@@ -152,7 +155,8 @@ test('after one visit the page opens and works with the server gone', async (t) 
                 // A first visit's weight, the worker's own fetches included.
                 const sent = server.sent();
                 t.diagnostic(`first visit: ${(sent / KiB).toFixed(1)} KiB`);
-                assert.ok(sent <= 150 * KiB, `${(sent / KiB).toFixed(1)} KiB:\n${server.requests.join('\n')}`);
+                assert.ok(sent <= FIRST_VISIT_BUDGET,
+                    `${(sent / KiB).toFixed(1)} KiB:\n${server.requests.join('\n')}`);
                 assert.ok(!server.requests.some((line) => contentNamed(line.split(' ')[0])
                     ?.logical === BIGGER_BACKGROUND.name),
                     server.requests.join('\n'));
