@@ -55,11 +55,6 @@ void paintBack(QWidget* control, QPalette::ColorRole role, std::optional<Rgb> co
     control->setPalette(palette);
 }
 
-float twipsOf(qreal pixels)
-{
-    return static_cast<float>(pixels * kTwipsPerPixel);
-}
-
 QWidget* textBox(const Control& control, QWidget* window)
 {
     auto* box = new QLineEdit(window);
@@ -211,7 +206,7 @@ void Rotasi::describeControls()
 void Rotasi::connectEvents()
 {
     connect(Image1, &PictureBox::mouseMoved, this,
-        [this](QPointF at) { Image1_MouseMove(twipsOf(at.x()), twipsOf(at.y())); });
+        [this](QPointF at) { Image1_MouseMove(pointerTwips(at.x()), pointerTwips(at.y())); });
     connect(Image1, &QWidget::customContextMenuRequested, this, &Rotasi::showDrawingMenu);
     for (const CommandButton& clicked : commandButtons_)
         connectCommandButton(clicked);
@@ -249,7 +244,7 @@ bool Rotasi::runHandler(const QString& operation, const std::function<void()>& h
 
 void Rotasi::mouseMoveEvent(QMouseEvent* event)
 {
-    Form_MouseMove(twipsOf(event->position().x()), twipsOf(event->position().y()));
+    Form_MouseMove(pointerTwips(event->position().x()), pointerTwips(event->position().y()));
 }
 
 void Rotasi::resizeEvent(QResizeEvent*)

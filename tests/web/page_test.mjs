@@ -71,6 +71,46 @@ async function pointAt(page, xTwips, yTwips) {
     }, xTwips, yTwips, twipsPerPixel, pictureTwips / twipsPerPixel);
 }
 
+// Notes each pointer move over the client area as the page is shown at that moment: the
+// window pixel it lies in, by the read-out's rule (the nearest, a half to the one after it,
+// as Qt rounds a mouse event's place), from the event's own place; read back by
+// seenMoves.
+async function noteMoves(page) {
+    await page.evaluate((pictureWidth) => {
+        window.seenMoves = [];
+        document.getElementById('client').addEventListener('pointermove', (event) => {
+            const box = document.getElementById('Image1').getBoundingClientRect();
+            const scale = box.width / pictureWidth;
+            window.seenMoves.push({ over: event.target.id,
+                pixel: [Math.round((event.clientX - box.left) / scale), Math.round((event.clientY - box.top) / scale)],
+                exact: [(event.clientX - box.left) / scale, (event.clientY - box.top) / scale] });
+        }, { capture: true });
+    }, pictureTwips / twipsPerPixel);
+}
+
+const seenMoves = (page) => page.evaluate(() => window.seenMoves.splice(0));
+
+// Scrolls the page down by `by` CSS pixels, a fraction among them, as a scroll into view
+// does, to a mark put that far below the screen (kept, so that the page stays that long):
+// Firefox then shows the page the fraction further down than its layout holds it, a few
+// frames later. `zoom` is the page's (CSS zoom).
+async function scrollIntoViewBy(page, by, zoom = 1) {
+    await page.evaluate((distance, z) => new Promise((resolve) => {
+        const mark = document.createElement('div');
+        mark.className = 'scroll-mark';
+        mark.style.cssText = `position: absolute; left: 0; width: 1px; height: 0;
+            top: ${(scrollY + innerHeight + distance) / z}px`;
+        document.body.append(mark);
+        mark.scrollIntoView({ block: 'end' });
+        let frames = 4;
+        const next = () => (--frames ? requestAnimationFrame(next) : resolve());
+        requestAnimationFrame(next);
+    }), by, zoom);
+}
+
+// The window coordinates a caption shows, as numbers.
+const captionPoint = (caption) => /^KoordinaT Form = ([^,]+),(\S+) /.exec(caption)?.slice(1).map(Number);
+
 // A Qt Linguist file of `entries`: { context: [[source, comment, translation], ...] }.
 const TS = (language, entries) => `<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
@@ -301,6 +341,66 @@ describe('the page', { concurrency: BROWSER === 'firefox' ? 1 : PAGES_AT_ONCE },
         assert.equal(results[1].caption, results[0].caption);
         assert.match(results[0].caption, /^KoordinaT Form = 4500,1500 /);
         assert.equal(results[1].endpoints, results[0].endpoints);
+    });
+
+    // Zoomed, on a denser screen or scrolled by a fraction of a pixel, the page finds a
+    // pointer between the window's pixels: Chromium's automation puts it anywhere, Firefox's
+    // on whole CSS pixels of what the screen shows, which Firefox may scroll by a fraction
+    // of a pixel more than the page's layout (a scroll into view of its own). The caption
+    // reads the nearest whole pixel, as the window does on a scaled screen.
+    test('a pointer between pixels reads the nearest one, at any zoom, pixel ratio and scroll', async () => {
+        const zooms = [0.9, 1, 1.1, 1.25, 1.5, 1.75];
+        const scrolls = {
+            'not scrolled': async () => {},
+            'scrolled by a fraction': (page) => page.evaluate(() => scrollTo(0, 10.3)),
+            'scrolled into view by a fraction': (page, zoom) => scrollIntoViewBy(page, 10.4, zoom),
+        };
+        const { page, errors, close } = await openPage();
+        const wrong = [];
+        let moves = 0;
+        try {
+            await noteMoves(page);
+            for (const deviceScaleFactor of [1, 1.5, 2, 3]) {
+                await page.setViewport({ width: 1280, height: 800, deviceScaleFactor });
+                for (const zoom of zooms) {
+                    for (const [scroll, how] of Object.entries(scrolls)) {
+                        await page.evaluate((z) => {
+                            document.documentElement.style.zoom = z;
+                            document.querySelectorAll('.scroll-mark').forEach((mark) => mark.remove());
+                            scrollTo(0, 0);
+                        }, zoom);
+                        await how(page, zoom);
+                        // A point inside the picture's part on the screen, between two
+                        // pixels, a little further along for each case: every move moves.
+                        const aim = await page.evaluate((n, pictureWidth) => {
+                            const box = document.getElementById('Image1').getBoundingClientRect();
+                            const scale = box.width / pictureWidth;
+                            const top = Math.ceil(Math.max(0, -box.top) / scale);
+                            const fraction = [0.2, 0.45, 0.55, 0.8][n % 4];
+                            return { x: box.left + (40 + 5 * n + fraction) * scale,
+                                y: box.top + (top + 20 + 3 * n + 1 - fraction) * scale };
+                        }, moves % 24, pictureTwips / twipsPerPixel);
+                        moves++;
+                        await page.mouse.move(aim.x, aim.y);
+                        const seen = (await seenMoves(page)).at(-1);
+                        const caption = (await state(page)).title;
+                        const where = `zoom ${zoom}, pixel ratio ${deviceScaleFactor}, ${scroll}`;
+                        if (!seen || !['Image1', 'client'].includes(seen.over)) {
+                            wrong.push(`${where}: no move over the picture (${JSON.stringify(seen)})`);
+                            continue;
+                        }
+                        const expected = seen.pixel.map((pixel) => pixel * twipsPerPixel);
+                        const shown = captionPoint(caption);
+                        if (!shown || shown.some((twips, i) => twips !== expected[i]))
+                            wrong.push(`${where}: pointer at window pixel ${seen.exact.join(', ')}, caption '${caption}'`);
+                    }
+                }
+            }
+            assert.deepEqual(wrong, []);
+            assert.deepEqual(errors, []);
+        } finally {
+            await close();
+        }
     });
 
     test('taps work like clicks', async () => {
