@@ -11,6 +11,7 @@ import { after, before, describe, test } from 'node:test';
 import { buildSite } from '../../web/build_site.mjs';
 import { CORE_BUILD, siteCore, startTriangle } from './drivers.mjs';
 import { BROWSER, PAGES_AT_ONCE, startBrowser, withActiveWindow } from './page.mjs';
+import { PageSession } from '../../tools/web/page_session.mjs';
 import { Texts } from '../../web/src/texts.js';
 
 const FIREFOX = BROWSER === 'firefox';
@@ -397,6 +398,31 @@ describe('the page', { concurrency: BROWSER === 'firefox' ? 1 : PAGES_AT_ONCE },
                 }
             }
             assert.deepEqual(wrong, []);
+            assert.deepEqual(errors, []);
+        } finally {
+            await close();
+        }
+    });
+
+    // Firefox aims a pointer at what the screen shows, which a scroll into view of its own
+    // leaves a fraction of a pixel from the page's layout (the visual viewport's offset):
+    // the page driver puts the two together before it aims, so that a move lands on the
+    // window pixel it names, not that fraction beside it.
+    test('the page driver\'s move lands on its pixel after the page scrolled itself by a fraction', async () => {
+        const { page, errors, close } = await openPage();
+        try {
+            // The window's top stays in view.
+            await scrollIntoViewBy(page, 12.4);
+            const scrolled = await page.evaluate(() => ({ y: scrollY + visualViewport.offsetTop,
+                top: document.getElementById('client').getBoundingClientRect().top }));
+            assert.ok(scrolled.top > 0, 'the window in view');
+            // Chromium scrolls by whole pixels.
+            if (FIREFOX) assert.ok(Math.abs(scrolled.y - 12.4) < 0.01, `scrolled by ${scrolled.y}`);
+            await noteMoves(page);
+            const session = new PageSession(page, await PageSession.controlsOf(page));
+            assert.equal(await session.run('move 4500 1500', { write() {} }), null);
+            assert.deepEqual((await seenMoves(page)).at(-1)?.exact, [300, 100]);
+            assert.match((await state(page)).title, /^KoordinaT Form = 4500,1500 /);
             assert.deepEqual(errors, []);
         } finally {
             await close();
