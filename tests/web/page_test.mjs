@@ -72,6 +72,26 @@ async function pointAt(page, xTwips, yTwips) {
     }, xTwips, yTwips, twipsPerPixel, pictureTwips / twipsPerPixel);
 }
 
+// A window point near (xTwips, yTwips) that a pointer can reach as the page shows it now:
+// Firefox's automation puts a pointer on whole CSS pixels only, and on a page shown
+// smaller one of those spans several window pixels. The nearest window pixel whose place
+// lies within a quarter of it from a whole CSS pixel, the pointer put on that CSS pixel.
+async function reachablePoint(page, xTwips, yTwips) {
+    return page.evaluate((x, y, perPixel, pictureWidth) => {
+        const box = document.getElementById('Image1').getBoundingClientRect();
+        const scale = box.width / pictureWidth;
+        const reach = (start, pixel) => {
+            for (let away = 0; ; away = away > 0 ? -away : 1 - away) {
+                const at = start + (pixel + away) * scale;
+                if (Math.abs(at - Math.round(at)) <= scale / 4)
+                    return { twips: (pixel + away) * perPixel, at: Math.round(at) };
+            }
+        };
+        const [across, down] = [reach(box.left, x / perPixel), reach(box.top, y / perPixel)];
+        return { x: across.at, y: down.at, twips: [across.twips, down.twips], scale };
+    }, xTwips, yTwips, twipsPerPixel, pictureTwips / twipsPerPixel);
+}
+
 // Notes each pointer move over the client area as the page is shown at that moment: the
 // window pixel it lies in, by the read-out's rule (the nearest, a half to the one after it,
 // as Qt rounds a mouse event's place), from the event's own place; read back by
@@ -317,31 +337,39 @@ describe('the page', { concurrency: BROWSER === 'firefox' ? 1 : PAGES_AT_ONCE },
         }
     });
 
-    // Firefox's automation puts the pointer on whole CSS pixels only: on the page shown
-    // smaller, the point falls between two twips, and the page shows that fraction.
-    test('a narrow screen shows the window smaller and changes no coordinate', {
-        todo: FIREFOX && 'the caption shows fractions of a twip on a page shown smaller',
-    }, async () => {
-        const results = [];
-        for (const viewport of [{}, { width: 360, height: 640 }]) {
-            const { page, close } = await openPage({ viewport });
-            try {
-                const point = await pointAt(page, 4500, 1500);
-                await page.mouse.move(point.x, point.y);
-                const caption = (await state(page)).title;
-                await typeInto(page, 'trx', '2');
-                const button = await centre(page, 'cmd_translasi');
-                await page.mouse.click(button.x, button.y);
-                results.push({ scale: point.scale, caption, endpoints: (await state(page)).endpoints });
-            } finally {
-                await close();
-            }
+    // Firefox's automation puts the pointer on whole CSS pixels only, several window pixels
+    // apart on the page shown smaller: the point is one it can reach (reachablePoint).
+    test('a narrow screen shows the window smaller and changes no coordinate', async () => {
+        // The caption at a point and the triangle after a click, on a page as opened.
+        const play = async ({ page }, point) => {
+            await page.mouse.move(point.x, point.y);
+            const caption = (await state(page)).title;
+            await typeInto(page, 'trx', '2');
+            const button = await centre(page, 'cmd_translasi');
+            await page.mouse.click(button.x, button.y);
+            return { caption, endpoints: (await state(page)).endpoints };
+        };
+        const narrow = await openPage({ viewport: { width: 360, height: 640 } });
+        let point;
+        let smaller;
+        try {
+            point = await reachablePoint(narrow.page, 4500, 1500);
+            smaller = await play(narrow, point);
+        } finally {
+            await narrow.close();
         }
-        assert.equal(results[0].scale, 1);
-        assert.ok(results[1].scale < 0.6, `scale ${results[1].scale}`);
-        assert.equal(results[1].caption, results[0].caption);
-        assert.match(results[0].caption, /^KoordinaT Form = 4500,1500 /);
-        assert.equal(results[1].endpoints, results[0].endpoints);
+        const wide = await openPage();
+        try {
+            const designed = await pointAt(wide.page, ...point.twips);
+            assert.equal(designed.scale, 1);
+            assert.ok(point.scale < 0.6, `scale ${point.scale}`);
+            assert.deepEqual(smaller, await play(wide, designed));
+            assert.deepEqual(captionPoint(smaller.caption), point.twips);
+            assert.ok(point.twips.every((twips, i) => Math.abs(twips - [4500, 1500][i]) <= 3 * twipsPerPixel),
+                `${point.twips} near 4500,1500`);
+        } finally {
+            await wide.close();
+        }
     });
 
     // Zoomed, on a denser screen or scrolled by a fraction of a pixel, the page finds a
