@@ -743,6 +743,71 @@ describe('the page', { concurrency: BROWSER === 'firefox' ? 1 : PAGES_AT_ONCE },
         }
     });
 
+    // Where the log's texts run into each other or out of their cells, as the page shows it
+    // now: each heading fits its cell and no two headings' words overlap, each step's cells
+    // stand under their headings, and, where the rows stand as blocks (the headings then
+    // unseen), each row's fields fit and overlap nothing.
+    function logCrowding(page) {
+        return page.evaluate(() => {
+            const words = (cell) => {
+                const range = document.createRange();
+                range.selectNodeContents(cell);
+                return range.getBoundingClientRect();
+            };
+            const apart = (a, b) => a.right <= b.left + 0.5 || b.right <= a.left + 0.5
+                || a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
+            const table = document.getElementById('steps_table');
+            const headings = [...table.tHead.rows[0].cells];
+            const steps = [...table.tBodies[0].rows].map((row) => [...row.cells]);
+            const headed = table.tHead.getBoundingClientRect().width > 1;
+            const crowded = [];
+            for (const cells of headed ? [headings, ...steps] : steps) {
+                for (const cell of cells) {
+                    if (cell.scrollWidth > cell.clientWidth)
+                        crowded.push(`'${cell.textContent}' is wider than its cell`);
+                }
+                cells.forEach((cell, i) => cells.slice(i + 1).forEach((other) => {
+                    if (!apart(words(cell), words(other)))
+                        crowded.push(`'${cell.textContent}' runs into '${other.textContent}'`);
+                }));
+            }
+            if (headed) {
+                for (const cells of steps) {
+                    cells.forEach((cell, i) => {
+                        const [under, over] = [cell, headings[i]].map((c) => c.getBoundingClientRect());
+                        if (Math.abs(under.left - over.left) > 0.5 || Math.abs(under.width - over.width) > 0.5)
+                            crowded.push(`'${cell.textContent}' is not under '${headings[i].textContent}'`);
+                    });
+                }
+            }
+            return { headed, crowded };
+        });
+    }
+
+    test('the log\'s headings fit their columns and the steps stand under them, in both languages, on a phone too', async () => {
+        const task = '?target=-840,-1320,-840,-240,-1920,-240&langkah=translasi:2,1;rotasi:90;refleksi:x';
+        for (const language of ['id-ID', 'en-US']) {
+            const { page, errors, close } = await openPage({ language, path: task });
+            try {
+                const seen = [];
+                for (const viewport of [{ width: 1280, height: 800 }, { width: 740, height: 360 },
+                    { width: 360, height: 740 }]) {
+                    await page.setViewport(viewport);
+                    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+                    const { headed, crowded } = await logCrowding(page);
+                    seen.push(headed);
+                    assert.deepEqual(crowded, [], `${language} at ${viewport.width} x ${viewport.height}`);
+                }
+                // The headings over the rows on a screen as wide as the window and on a phone
+                // held sideways, the rows as blocks upright.
+                assert.deepEqual(seen, [true, true, false], language);
+                assert.deepEqual(errors, []);
+            } finally {
+                await close();
+            }
+        }
+    });
+
     test('the log folds away and the page remembers it, where storage is allowed', async () => {
         const folded = (page) => page.evaluate(() => ({
             expanded: document.getElementById('steps_fold').getAttribute('aria-expanded'),
