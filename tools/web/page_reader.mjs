@@ -27,7 +27,12 @@ export async function readPage(check, what, argument) {
         if (start < 0) return start;
         return end > room && end - start <= room ? end - room : 0;
     };
-    const wholeScroll = (at, by) => (by < 0 ? Math.floor(at + by) : Math.ceil(at + by));
+    // Far enough to bring it in whole; where it is in view, the nearest whole pixel, where
+    // Firefox kept the page in place by a fraction of one.
+    const wholeScroll = (at, by) => {
+        if (by === 0) return Math.round(at);
+        return by < 0 ? Math.floor(at + by) : Math.ceil(at + by);
+    };
     const inView = async (element) => {
         for (let tries = 0; tries < 5; tries++) {
             const box = element.getBoundingClientRect();
