@@ -1,6 +1,9 @@
 #include "caption.h"
 
 #include "runtime/number_text.h"
+#include "units.h"
+
+#include <cmath>
 
 namespace rotasi {
 
@@ -27,6 +30,15 @@ std::string pointerCaption(const Scene& scene, float x, float y)
     const float cy = scene.cartesianY(y);
     return "KoordinaT Form = " + numberText(x) + "," + numberText(y)
         + " ------ Koordinat Kartesius = " + numberText(cx) + "," + numberText(cy);
+}
+
+float pointerTwips(double pixels)
+{
+    // The fraction apart from the whole: floor(pixels + 0.5) would round the largest
+    // double below a half up.
+    const double whole = std::floor(pixels);
+    const double nearest = pixels - whole < 0.5 ? whole : whole + 1;
+    return static_cast<float>(nearest * kTwipsPerPixel);
 }
 
 } // namespace rotasi

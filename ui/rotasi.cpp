@@ -36,11 +36,6 @@ namespace {
 constexpr QSize kClientPixels { kClientSize.width / kTwipsPerPixel,
     kClientSize.height / kTwipsPerPixel };
 
-float twipsOf(qreal pixels)
-{
-    return static_cast<float>(pixels * kTwipsPerPixel);
-}
-
 bool sameTriangle(const Scene::Triangle& one, const Scene::Triangle& other)
 {
     return std::equal(one.begin(), one.end(), other.begin(), [](const Line& a, const Line& b) {
@@ -125,7 +120,7 @@ void Rotasi::describeControls()
 void Rotasi::connectEvents()
 {
     connect(Image1, &PictureBox::mouseMoved, this,
-        [this](QPointF at) { Image1_MouseMove(twipsOf(at.x()), twipsOf(at.y())); });
+        [this](QPointF at) { Image1_MouseMove(pointerTwips(at.x()), pointerTwips(at.y())); });
     connect(Image1, &QWidget::customContextMenuRequested, this, &Rotasi::showDrawingMenu);
     for (const CommandButton& clicked : commandButtons_)
         connectCommandButton(clicked);
@@ -163,7 +158,7 @@ bool Rotasi::runHandler(const QString& operation, const std::function<void()>& h
 
 void Rotasi::mouseMoveEvent(QMouseEvent* event)
 {
-    Form_MouseMove(twipsOf(event->position().x()), twipsOf(event->position().y()));
+    Form_MouseMove(pointerTwips(event->position().x()), pointerTwips(event->position().y()));
 }
 
 void Rotasi::resizeEvent(QResizeEvent*)

@@ -346,6 +346,13 @@ const char* rotasi_startup_caption()
     return handOut(startupCaption(state().session.scene()));
 }
 
+// Where the read-out puts a pointer `pixels` window pixels from the client area's edge, in
+// twips (pointerTwips): the page finds a pointer between pixels, at any zoom or scroll.
+float rotasi_pointer_twips(double pixels)
+{
+    return pointerTwips(pixels);
+}
+
 const char* rotasi_pointer_caption(float x, float y)
 {
     try {

@@ -141,4 +141,38 @@ INSTANTIATE_TEST_SUITE_P(Points, PointerCaption,
             "KoordinaT Form = -15,120000 ------ Koordinat Kartesius = -3615,-117240" }),
     CaseName());
 
+struct PointerPlaceCase {
+    const char* name;
+    double pixels;
+    float twips;
+};
+
+void PrintTo(const PointerPlaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PointerTwips : public testing::TestWithParam<PointerPlaceCase> { };
+
+// A place between two pixels, as a scaled screen or a zoomed, scrolled page reports it,
+// reads as the nearest whole pixel, so that the caption never shows a fraction of one.
+TEST_P(PointerTwips, NearestWholePixel)
+{
+    EXPECT_EQ(pointerTwips(GetParam().pixels), GetParam().twips);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PointerTwips,
+    testing::Values(PointerPlaceCase { "Whole", 300, 4500 },
+        PointerPlaceCase { "AFractionPast", 300.4, 4500 },
+        PointerPlaceCase { "AFractionShort", 299.6, 4500 },
+        PointerPlaceCase { "HalfGoesOn", 300.5, 4515 },
+        PointerPlaceCase { "JustBelowHalf", 0.49999999999999994, 0 },
+        PointerPlaceCase { "DoubleScaleOddDevicePixel", 100.5, 1515 },
+        PointerPlaceCase { "TwoThirdsOfAPixel", 265.6666666666667, 3990 },
+        PointerPlaceCase { "JustShortOfWhole", 122.99999999999999, 1845 },
+        PointerPlaceCase { "LeftOfTheEdge", -0.4, 0 },
+        PointerPlaceCase { "NegativeHalfGoesOn", -0.5, 0 },
+        PointerPlaceCase { "FarLeft", -10.6, -165 }),
+    CaseName());
+
 } // namespace

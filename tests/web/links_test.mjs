@@ -13,8 +13,9 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { promisify } from 'node:util';
 import { pasteText } from '../../tools/web/overview_session.mjs';
+import { PageSession } from '../../tools/web/page_session.mjs';
 import { waitInPage } from '../../tools/web/page_wait.mjs';
-import { openWebDriver, startBrowser } from './page.mjs';
+import { openWebDriver, startBrowser, whenReady } from './page.mjs';
 
 let session;
 let folder;
@@ -161,6 +162,40 @@ describe('QR codes', () => {
 });
 
 describe('the name box', () => {
+    // Each visit a page of its own in the same browser, loaded anew and not reloaded: on a
+    // reload the browser fills a form's boxes in again itself, remembered or not.
+    test('keeps the name on the device for the next visit, and a cleared name stays cleared', async () => {
+        const task = '?target=-840,-1320,-840,-240,-1920,-240&langkah=rotasi:90';
+        const opened = await session.open({ path: task });
+        const visit = async () => {
+            const page = await PageSession.newWindow(opened.page.browserContext());
+            await page.goto(opened.address + task);
+            await whenReady(page);
+            return { name: await page.$eval('#steps_name', (box) => box.value),
+                link: await linkMade(page, 'steps_send_steps') };
+        };
+        const retype = async (name) => {
+            await press(opened.page, '#steps_name');
+            await opened.page.keyboard.down('Control');
+            await opened.page.keyboard.press('KeyA');
+            await opened.page.keyboard.up('Control');
+            await opened.page.keyboard.press('Backspace');
+            if (name) await opened.page.keyboard.type(name);
+        };
+        try {
+            await retype('Siti Aminah');
+            const kept = await visit();
+            assert.equal(kept.name, 'Siti Aminah');
+            assert.ok(kept.link.endsWith('&nama=Siti%20Aminah'), kept.link);
+            await retype('');
+            const cleared = await visit();
+            assert.equal(cleared.name, '');
+            assert.ok(!cleared.link.includes('nama='), cleared.link);
+        } finally {
+            await opened.close();
+        }
+    });
+
     test('puts the name into the steps\' link, is remembered, and the overview shows it', async () => {
         const opened = await session.open({ path: '?target=-840,-1320,-840,-240,-1920,-240&langkah=rotasi:90' });
         const { page } = opened;

@@ -12,6 +12,7 @@ import { buildSite } from '../../web/build_site.mjs';
 import { askedWords } from '../../web/build/words.mjs';
 import { CORE_BUILD, siteCore, startTriangle } from './drivers.mjs';
 import { BROWSER, PAGES_AT_ONCE, startBrowser, withActiveWindow } from './page.mjs';
+import { PageSession } from '../../tools/web/page_session.mjs';
 import { Texts } from '../../web/src/texts.js';
 
 const FIREFOX = BROWSER === 'firefox';
@@ -71,6 +72,66 @@ async function pointAt(page, xTwips, yTwips) {
         return { x: box.left + (x / perPixel) * scale, y: box.top + (y / perPixel) * scale, scale };
     }, xTwips, yTwips, twipsPerPixel, pictureTwips / twipsPerPixel);
 }
+
+// A window point near (xTwips, yTwips) that a pointer can reach as the page shows it now:
+// Firefox's automation puts a pointer on whole CSS pixels only, and on a page shown
+// smaller one of those spans several window pixels. The nearest window pixel whose place
+// lies within a quarter of it from a whole CSS pixel, the pointer put on that CSS pixel.
+async function reachablePoint(page, xTwips, yTwips) {
+    return page.evaluate((x, y, perPixel, pictureWidth) => {
+        const box = document.getElementById('Image1').getBoundingClientRect();
+        const scale = box.width / pictureWidth;
+        const reach = (start, pixel) => {
+            for (let away = 0; ; away = away > 0 ? -away : 1 - away) {
+                const at = start + (pixel + away) * scale;
+                if (Math.abs(at - Math.round(at)) <= scale / 4)
+                    return { twips: (pixel + away) * perPixel, at: Math.round(at) };
+            }
+        };
+        const [across, down] = [reach(box.left, x / perPixel), reach(box.top, y / perPixel)];
+        return { x: across.at, y: down.at, twips: [across.twips, down.twips], scale };
+    }, xTwips, yTwips, twipsPerPixel, pictureTwips / twipsPerPixel);
+}
+
+// Notes each pointer move over the client area as the page is shown at that moment: the
+// window pixel it lies in, by the read-out's rule (the nearest, a half to the one after it,
+// as Qt rounds a mouse event's place), from the event's own place; read back by
+// seenMoves.
+async function noteMoves(page) {
+    await page.evaluate((pictureWidth) => {
+        window.seenMoves = [];
+        document.getElementById('client').addEventListener('pointermove', (event) => {
+            const box = document.getElementById('Image1').getBoundingClientRect();
+            const scale = box.width / pictureWidth;
+            window.seenMoves.push({ over: event.target.id,
+                pixel: [Math.round((event.clientX - box.left) / scale), Math.round((event.clientY - box.top) / scale)],
+                exact: [(event.clientX - box.left) / scale, (event.clientY - box.top) / scale] });
+        }, { capture: true });
+    }, pictureTwips / twipsPerPixel);
+}
+
+const seenMoves = (page) => page.evaluate(() => window.seenMoves.splice(0));
+
+// Scrolls the page down by `by` CSS pixels, a fraction among them, as a scroll into view
+// does, to a mark put that far below the screen (kept, so that the page stays that long):
+// Firefox then shows the page the fraction further down than its layout holds it, a few
+// frames later. `zoom` is the page's (CSS zoom).
+async function scrollIntoViewBy(page, by, zoom = 1) {
+    await page.evaluate((distance, z) => new Promise((resolve) => {
+        const mark = document.createElement('div');
+        mark.className = 'scroll-mark';
+        mark.style.cssText = `position: absolute; left: 0; width: 1px; height: 0;
+            top: ${(scrollY + innerHeight + distance) / z}px`;
+        document.body.append(mark);
+        mark.scrollIntoView({ block: 'end' });
+        let frames = 4;
+        const next = () => (--frames ? requestAnimationFrame(next) : resolve());
+        requestAnimationFrame(next);
+    }), by, zoom);
+}
+
+// The window coordinates a caption shows, as numbers.
+const captionPoint = (caption) => /^KoordinaT Form = ([^,]+),(\S+) /.exec(caption)?.slice(1).map(Number);
 
 // A Qt Linguist file of `entries`: { context: [[source, comment, translation], ...] }.
 const TS = (language, entries) => `<?xml version="1.0" encoding="utf-8"?>
@@ -288,31 +349,124 @@ describe('the page', { concurrency: BROWSER === 'firefox' ? 1 : PAGES_AT_ONCE },
         }
     });
 
-    // Firefox's automation puts the pointer on whole CSS pixels only: on the page shown
-    // smaller, the point falls between two twips, and the page shows that fraction.
-    test('a narrow screen shows the window smaller and changes no coordinate', {
-        todo: FIREFOX && 'the caption shows fractions of a twip on a page shown smaller',
-    }, async () => {
-        const results = [];
-        for (const viewport of [{}, { width: 360, height: 640 }]) {
-            const { page, close } = await openPage({ viewport });
-            try {
-                const point = await pointAt(page, 4500, 1500);
-                await page.mouse.move(point.x, point.y);
-                const caption = (await state(page)).title;
-                await typeInto(page, 'trx', '2');
-                const button = await centre(page, 'cmd_translasi');
-                await page.mouse.click(button.x, button.y);
-                results.push({ scale: point.scale, caption, endpoints: (await state(page)).endpoints });
-            } finally {
-                await close();
-            }
+    // Firefox's automation puts the pointer on whole CSS pixels only, several window pixels
+    // apart on the page shown smaller: the point is one it can reach (reachablePoint).
+    test('a narrow screen shows the window smaller and changes no coordinate', async () => {
+        // The caption at a point and the triangle after a click, on a page as opened.
+        const play = async ({ page }, point) => {
+            await page.mouse.move(point.x, point.y);
+            const caption = (await state(page)).title;
+            await typeInto(page, 'trx', '2');
+            const button = await centre(page, 'cmd_translasi');
+            await page.mouse.click(button.x, button.y);
+            return { caption, endpoints: (await state(page)).endpoints };
+        };
+        const narrow = await openPage({ viewport: { width: 360, height: 640 } });
+        let point;
+        let smaller;
+        try {
+            point = await reachablePoint(narrow.page, 4500, 1500);
+            smaller = await play(narrow, point);
+        } finally {
+            await narrow.close();
         }
-        assert.equal(results[0].scale, 1);
-        assert.ok(results[1].scale < 0.6, `scale ${results[1].scale}`);
-        assert.equal(results[1].caption, results[0].caption);
-        assert.match(results[0].caption, /^KoordinaT Form = 4500,1500 /);
-        assert.equal(results[1].endpoints, results[0].endpoints);
+        const wide = await openPage();
+        try {
+            const designed = await pointAt(wide.page, ...point.twips);
+            assert.equal(designed.scale, 1);
+            assert.ok(point.scale < 0.6, `scale ${point.scale}`);
+            assert.deepEqual(smaller, await play(wide, designed));
+            assert.deepEqual(captionPoint(smaller.caption), point.twips);
+            assert.ok(point.twips.every((twips, i) => Math.abs(twips - [4500, 1500][i]) <= 3 * twipsPerPixel),
+                `${point.twips} near 4500,1500`);
+        } finally {
+            await wide.close();
+        }
+    });
+
+    // Zoomed, on a denser screen or scrolled by a fraction of a pixel, the page finds a
+    // pointer between the window's pixels: Chromium's automation puts it anywhere, Firefox's
+    // on whole CSS pixels of what the screen shows, which Firefox may scroll by a fraction
+    // of a pixel more than the page's layout (a scroll into view of its own). The caption
+    // reads the nearest whole pixel, as the window does on a scaled screen.
+    test('a pointer between pixels reads the nearest one, at any zoom, pixel ratio and scroll', async () => {
+        const zooms = [0.9, 1, 1.1, 1.25, 1.5, 1.75];
+        const scrolls = {
+            'not scrolled': async () => {},
+            'scrolled by a fraction': (page) => page.evaluate(() => scrollTo(0, 10.3)),
+            'scrolled into view by a fraction': (page, zoom) => scrollIntoViewBy(page, 10.4, zoom),
+        };
+        const { page, errors, close } = await openPage();
+        const wrong = [];
+        let moves = 0;
+        try {
+            await noteMoves(page);
+            for (const deviceScaleFactor of [1, 1.5, 2, 3]) {
+                await page.setViewport({ width: 1280, height: 800, deviceScaleFactor });
+                for (const zoom of zooms) {
+                    for (const [scroll, how] of Object.entries(scrolls)) {
+                        await page.evaluate((z) => {
+                            document.documentElement.style.zoom = z;
+                            document.querySelectorAll('.scroll-mark').forEach((mark) => mark.remove());
+                            scrollTo(0, 0);
+                        }, zoom);
+                        await how(page, zoom);
+                        // A point inside the picture's part on the screen, between two
+                        // pixels, a little further along for each case: every move moves.
+                        const aim = await page.evaluate((n, pictureWidth) => {
+                            const box = document.getElementById('Image1').getBoundingClientRect();
+                            const scale = box.width / pictureWidth;
+                            const top = Math.ceil(Math.max(0, -box.top) / scale);
+                            const fraction = [0.2, 0.45, 0.55, 0.8][n % 4];
+                            return { x: box.left + (40 + 5 * n + fraction) * scale,
+                                y: box.top + (top + 20 + 3 * n + 1 - fraction) * scale };
+                        }, moves % 24, pictureTwips / twipsPerPixel);
+                        moves++;
+                        await page.mouse.move(aim.x, aim.y);
+                        const seen = (await seenMoves(page)).at(-1);
+                        const caption = (await state(page)).title;
+                        const where = `zoom ${zoom}, pixel ratio ${deviceScaleFactor}, ${scroll}`;
+                        if (!seen || !['Image1', 'client'].includes(seen.over)) {
+                            wrong.push(`${where}: no move over the picture (${JSON.stringify(seen)})`);
+                            continue;
+                        }
+                        const expected = seen.pixel.map((pixel) => pixel * twipsPerPixel);
+                        const shown = captionPoint(caption);
+                        if (!shown || shown.some((twips, i) => twips !== expected[i]))
+                            wrong.push(`${where}: pointer at window pixel ${seen.exact.join(', ')}, caption '${caption}'`);
+                    }
+                }
+            }
+            assert.deepEqual(wrong, []);
+            assert.deepEqual(errors, []);
+        } finally {
+            await close();
+        }
+    });
+
+    // Firefox aims a pointer at what the screen shows, which a scroll into view of its own
+    // leaves a fraction of a pixel from the page's layout (the visual viewport's offset):
+    // the page driver puts the two together before it aims, so that a move lands on the
+    // window pixel it names, not that fraction beside it.
+    test('the page driver\'s move lands on its pixel after the page scrolled itself by a fraction', async () => {
+        const { page, errors, close } = await openPage();
+        try {
+            // The window's top stays in view.
+            await scrollIntoViewBy(page, 12.4);
+            const scrolled = await page.evaluate(() => ({ y: scrollY + visualViewport.offsetTop,
+                top: document.getElementById('client').getBoundingClientRect().top }));
+            assert.ok(scrolled.top > 0, 'the window in view');
+            // Chromium scrolls by whole pixels.
+            if (FIREFOX) assert.ok(Math.abs(scrolled.y - 12.4) < 0.01, `scrolled by ${scrolled.y}`);
+            await noteMoves(page);
+            const session = new PageSession(page, await PageSession.controlsOf(page));
+            assert.equal(await session.run('move 4500 1500', { write() {} }), null);
+            assert.deepEqual((await seenMoves(page)).at(-1)?.exact, [300, 100]);
+            assert.match((await state(page)).title, /^KoordinaT Form = 4500,1500 /);
+            assert.deepEqual(errors, []);
+        } finally {
+            await close();
+        }
     });
 
     test('taps work like clicks', async () => {
@@ -616,6 +770,71 @@ describe('the page', { concurrency: BROWSER === 'firefox' ? 1 : PAGES_AT_ONCE },
             assert.deepEqual(errors, []);
         } finally {
             await close();
+        }
+    });
+
+    // Where the log's texts run into each other or out of their cells, as the page shows it
+    // now: each heading fits its cell and no two headings' words overlap, each step's cells
+    // stand under their headings, and, where the rows stand as blocks (the headings then
+    // unseen), each row's fields fit and overlap nothing.
+    function logCrowding(page) {
+        return page.evaluate(() => {
+            const words = (cell) => {
+                const range = document.createRange();
+                range.selectNodeContents(cell);
+                return range.getBoundingClientRect();
+            };
+            const apart = (a, b) => a.right <= b.left + 0.5 || b.right <= a.left + 0.5
+                || a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
+            const table = document.getElementById('steps_table');
+            const headings = [...table.tHead.rows[0].cells];
+            const steps = [...table.tBodies[0].rows].map((row) => [...row.cells]);
+            const headed = table.tHead.getBoundingClientRect().width > 1;
+            const crowded = [];
+            for (const cells of headed ? [headings, ...steps] : steps) {
+                for (const cell of cells) {
+                    if (cell.scrollWidth > cell.clientWidth)
+                        crowded.push(`'${cell.textContent}' is wider than its cell`);
+                }
+                cells.forEach((cell, i) => cells.slice(i + 1).forEach((other) => {
+                    if (!apart(words(cell), words(other)))
+                        crowded.push(`'${cell.textContent}' runs into '${other.textContent}'`);
+                }));
+            }
+            if (headed) {
+                for (const cells of steps) {
+                    cells.forEach((cell, i) => {
+                        const [under, over] = [cell, headings[i]].map((c) => c.getBoundingClientRect());
+                        if (Math.abs(under.left - over.left) > 0.5 || Math.abs(under.width - over.width) > 0.5)
+                            crowded.push(`'${cell.textContent}' is not under '${headings[i].textContent}'`);
+                    });
+                }
+            }
+            return { headed, crowded };
+        });
+    }
+
+    test('the log\'s headings fit their columns and the steps stand under them, in both languages, on a phone too', async () => {
+        const task = '?target=-840,-1320,-840,-240,-1920,-240&langkah=translasi:2,1;rotasi:90;refleksi:x';
+        for (const language of ['id-ID', 'en-US']) {
+            const { page, errors, close } = await openPage({ language, path: task });
+            try {
+                const seen = [];
+                for (const viewport of [{ width: 1280, height: 800 }, { width: 740, height: 360 },
+                    { width: 360, height: 740 }]) {
+                    await page.setViewport(viewport);
+                    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+                    const { headed, crowded } = await logCrowding(page);
+                    seen.push(headed);
+                    assert.deepEqual(crowded, [], `${language} at ${viewport.width} x ${viewport.height}`);
+                }
+                // The headings over the rows on a screen as wide as the window and on a phone
+                // held sideways, the rows as blocks upright.
+                assert.deepEqual(seen, [true, true, false], language);
+                assert.deepEqual(errors, []);
+            } finally {
+                await close();
+            }
         }
     });
 

@@ -33,12 +33,7 @@ try {
     const scenarioFolder = path.join(ROOT, 'tests', 'drivers', 'scenarios');
     for (const name of (await readdir(scenarioFolder)).filter((f) => f.endsWith('.txt')).sort())
         cases.push({ name: `scenario ${name}`, script: await readFile(path.join(scenarioFolder, name), 'utf8') });
-    // Firefox's random sessions leave the second panel out: scrolling down to it and back
-    // leaves the window a fraction of a pixel off where Firefox aims the pointer, in about
-    // one session of a hundred. Its operations still play in Firefox in the scenarios
-    // (second_panel.txt), and in Chromium's random sessions.
-    const withSecondPanel = WITH_SECOND_PANEL && web.browser !== 'firefox';
-    const secondPanel = withSecondPanel ? secondPanelControls((await siteCore()).morePanel()) : null;
+    const secondPanel = WITH_SECOND_PANEL ? secondPanelControls((await siteCore()).morePanel()) : null;
     randomSessions(count, 20261213, await web.controls(), { nonAscii, grabFolder: folder, secondPanel })
         .forEach((script, index) => cases.push({ name: `random session ${index}`, script }));
     // The desktop's results first, every script in one process: its start costs more than
@@ -57,7 +52,6 @@ try {
 }
 process.stdout.write(`${web.browser}: ${cases.length} scripts in ${((Date.now() - started) / 1000).toFixed(0)} s\n`);
 process.stdout.write(`non-ASCII texts ${nonAscii ? 'included' : 'left out: the desktop driver does not take them yet'}\n`);
-process.stdout.write(`the second panel in the random sessions ${WITH_SECOND_PANEL && web.browser !== 'firefox'
-    ? 'included' : 'left out'}\n`);
+process.stdout.write(`the second panel in the random sessions ${WITH_SECOND_PANEL ? 'included' : 'left out'}\n`);
 process.stdout.write(`${cases.length - failed} passed, ${failed} failed\n`);
 process.exitCode = failed ? 1 : 0;

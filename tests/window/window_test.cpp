@@ -1,3 +1,4 @@
+#include "driver/pointer.h"
 #include "driver/window_driver.h"
 #include "form/design.h"
 #include "runtime/failure.h"
@@ -115,6 +116,8 @@ private slots:
     void resetAfterEditedScene();
     void readoutOverPicture_data();
     void readoutOverPicture();
+    void readoutBetweenPixels_data();
+    void readoutBetweenPixels();
     void readoutOverBareSurface();
     void readoutIgnoresControlsButNotSegments();
     void keyboardClicksFocusedButton();
@@ -494,6 +497,33 @@ void WindowTest::readoutOverPicture()
     QFETCH(QPoint, pixel);
     QFETCH(QString, caption);
     moveTo(pixel.x(), pixel.y());
+    QCOMPARE(window_->windowTitle(), caption);
+}
+
+// A scaled screen reports a pointer between two logical pixels (at 200 %, an odd device
+// pixel is half a logical one): the caption reads the nearest whole pixel, as at 100 %.
+void WindowTest::readoutBetweenPixels_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QString>("caption");
+    const QString example
+        = QStringLiteral("KoordinaT Form = 4500,1500 ------ Koordinat Kartesius = 900,1260");
+    QTest::newRow("a quarter past") << QPointF(300.25, 100.25) << example;
+    QTest::newRow("a quarter short") << QPointF(299.75, 99.75) << example;
+    QTest::newRow("half short") << QPointF(299.5, 99.5) << example;
+    QTest::newRow("half past") << QPointF(
+        300.5, 100.5) << "KoordinaT Form = 4515,1515 ------ Koordinat Kartesius = 915,1245";
+    QTest::newRow("on bare surface") << QPointF(
+        799.75, 184.5) << "KoordinaT Form = 12000,2775 ------ Koordinat Kartesius = 8400,-15";
+}
+
+void WindowTest::readoutBetweenPixels()
+{
+    QFETCH(QPointF, point);
+    QFETCH(QString, caption);
+    window_->resize(900, 600);
+    QTRY_COMPARE(window_->size(), QSize(900, 600));
+    movePointer(window_.get(), point);
     QCOMPARE(window_->windowTitle(), caption);
 }
 

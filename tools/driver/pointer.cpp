@@ -7,14 +7,14 @@
 
 namespace rotasi {
 
-void movePointer(QWidget* window, QPoint clientPoint)
+void movePointer(QWidget* window, QPointF clientPoint)
 {
     // QTest::mouseMove treats the point (0, 0) as "the centre", so the move is handed to
     // the window system layer directly.
     QWindow* handle = window->windowHandle();
     QTest::lastMouseTimestamp += 1;
-    qt_handleMouseEvent(handle, QPointF(clientPoint), handle->mapToGlobal(QPointF(clientPoint)),
-        Qt::NoButton, Qt::NoButton, QEvent::MouseMove, Qt::NoModifier, QTest::lastMouseTimestamp);
+    qt_handleMouseEvent(handle, clientPoint, handle->mapToGlobal(clientPoint), Qt::NoButton,
+        Qt::NoButton, QEvent::MouseMove, Qt::NoModifier, QTest::lastMouseTimestamp);
     QCoreApplication::processEvents();
 }
 

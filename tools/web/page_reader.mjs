@@ -16,18 +16,37 @@ export async function readPage(check, what, argument) {
         ? `[${[...node.querySelectorAll('mtr')].map((row) => [...row.children]
             .map((entry) => entry.textContent).join(' ')).join('; ')}]`
         : node.textContent)).join('').replace(/\u2212/g, '-').replace(/\u00a0/g, ' ');
-    // Scrolls an element into view where it is not (as far as it fits), and then waits until
-    // the page has been drawn so: Firefox aims a pointer at the page as last drawn, and may
-    // scroll it once more meanwhile, keeping in place what a change above moved.
+    // Scrolls an element into view where it is not (as far as it fits), by whole pixels, and
+    // then waits until the page has been drawn so: Firefox aims a pointer at the page as last
+    // drawn, and may scroll it once more meanwhile, keeping in place what a change above
+    // moved. Firefox aims at what the visual viewport shows, and a scroll into view of its
+    // own (scrollIntoView, or one to a focused control) leaves that a fraction of a pixel
+    // from the layout's, which the boxes here are measured in: the pointer then lands that
+    // fraction aside. A scroll of the page's own puts the two together again.
+    const alongside = (start, end, room) => {
+        if (start < 0) return start;
+        return end > room && end - start <= room ? end - room : 0;
+    };
+    // Far enough to bring it in whole; where it is in view, the nearest whole pixel, where
+    // Firefox kept the page in place by a fraction of one.
+    const wholeScroll = (at, by) => {
+        if (by === 0) return Math.round(at);
+        return by < 0 ? Math.floor(at + by) : Math.ceil(at + by);
+    };
     const inView = async (element) => {
         for (let tries = 0; tries < 5; tries++) {
             const box = element.getBoundingClientRect();
-            if (box.top >= 0 && box.left >= 0 && (box.bottom <= innerHeight || box.height > innerHeight)
-                && (box.right <= innerWidth || box.width > innerWidth)) return;
-            element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-            // On whole pixels: Firefox takes a pointer's place in whole pixels, so a page
-            // scrolled by a fraction of one would take the pointer that much aside.
-            scrollTo(Math.round(scrollX), Math.round(scrollY));
+            const x = wholeScroll(scrollX, alongside(box.left, box.right, innerWidth));
+            const y = wholeScroll(scrollY, alongside(box.top, box.bottom, innerHeight));
+            const apart = visualViewport.offsetLeft !== 0 || visualViewport.offsetTop !== 0;
+            const still = x === scrollX && y === scrollY;
+            if (still && !apart) return;
+            // Where the layout would not move, another place first.
+            if (still) scrollTo(x, y > 0 ? y - 1 : y + 1);
+            const before = [scrollX, scrollY];
+            scrollTo(x, y);
+            // As far as the page scrolls.
+            if (!apart && scrollX === before[0] && scrollY === before[1]) return;
             await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
         }
     };

@@ -135,6 +135,12 @@ export class Core extends WasmTexts {
         return this.string(this.module._rotasi_startup_caption());
     }
 
+    // A pointer's place, in window pixels from the client area's edge, as the read-out's
+    // twips: the nearest whole pixel.
+    pointerTwips(pixels) {
+        return this.module._rotasi_pointer_twips(pixels);
+    }
+
     pointerCaption(x, y) {
         const pointer = this.module._rotasi_pointer_caption(x, y);
         return pointer ? this.string(pointer) : null;

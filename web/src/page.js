@@ -194,13 +194,13 @@ export class Page {
 
     // A pointer over the picture (pointerOnPicture). The picture stands at the client
     // area's corner, at its designed size times the scale the window is shown at; shown
-    // smaller or larger, a point lies between the window's pixels and reads as the
-    // nearest one. Stacked, only the drawing reads out: the panel is no window surface.
+    // smaller or larger, zoomed, or scrolled by a fraction of a pixel, a point lies
+    // between the window's pixels and reads as the window reads one (Core.pointerTwips).
+    // Stacked, only the drawing reads out: the panel is no window surface.
     readOut({ x: left, y: top, shownWidth }) {
         const scale = shownWidth / this.pictureWidth();
-        const pixel = (at) => (scale === 1 ? at : Math.round(at / scale));
-        const x = pixel(left) * this.twipsPerPixel;
-        const y = pixel(top) * this.twipsPerPixel;
+        const x = this.core.pointerTwips(left / scale);
+        const y = this.core.pointerTwips(top / scale);
         const [width, height] = this.form.client;
         if (stacked(this.client) && (x >= width || y >= height)) return;
         const caption = this.core.pointerCaption(x, y);
